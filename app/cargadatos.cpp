@@ -4,6 +4,7 @@
 #include "core/estadoaplicacion.h"
 #include "core/unitlistas.h"
 #include "core/unittraza.h"
+#include "element/unitisotopos.h"
 #include "tables/unitcolores.h"
 
 #include <QCoreApplication>
@@ -44,6 +45,10 @@ void CargarDatosArranque(EstadoAplicacion& estado, const QString& carpeta)
     RegistrarTraza(
         QStringLiteral("[ARRANQUE] Ordenación de lista de datos de los elementos, lista ordenada"));
     OrdenarLista(estado.ListaOrdenada, ClaveOrden::Nombre, 1, 103);
+
+    RegistrarTraza(QStringLiteral("[ARRANQUE] Carga de isotopos"));
+    CargarIsotopos(estado.TablaIsotopos, dir.filePath(QStringLiteral("iso_naturales.dat")),
+                   dir.filePath(QStringLiteral("iso_radiactivos.dat")));
 
     RegistrarTraza(QStringLiteral("[ARRANQUE] Carga de configuraciones de colores"));
     CargarColores(estado.ConfiguracionesCargadas, dir.filePath(QStringLiteral("color.dat")));

@@ -17,7 +17,8 @@ int Ajustar(int preferido, int minimo, int disponible)
 } // namespace
 
 TDisposicionInicial DisposicionInicial(QSize area, QSize tablaPreferida, QSize tablaMinima,
-                                       QSize propiedadesPreferida, QSize propiedadesMinima)
+                                       QSize propiedadesPreferida, QSize propiedadesMinima,
+                                       QSize vista3dMinima)
 {
     TDisposicionInicial d;
     d.tabla = QRect(0, 0, Ajustar(tablaPreferida.width(), tablaMinima.width(), area.width()),
@@ -35,5 +36,10 @@ TDisposicionInicial DisposicionInicial(QSize area, QSize tablaPreferida, QSize t
             Ajustar(propiedadesPreferida.height(), propiedadesMinima.height(), area.height() - y);
         d.propiedades = QRect(std::max(0, area.width() - ancho), y, ancho, alto);
     }
+
+    const int arriba = d.tabla.height();
+    const int abajo = std::min(d.propiedades.bottom() + 1, area.height());
+    d.vista3d = QRect(0, arriba, std::max(d.tabla.width(), vista3dMinima.width()),
+                      std::max(abajo - arriba, vista3dMinima.height()));
     return d;
 }

@@ -2,6 +2,8 @@
 #include "app/seleccion.h"
 
 #include "app/tfmadre.h"
+#include "element/tf3d.h"
+#include "element/tfisotopos.h"
 #include "element/tfpropiedades.h"
 #include "tables/dibcelda.h"
 #include "tables/tfleyenda.h"
@@ -35,6 +37,14 @@ void ActualizarVistas(TFMadre& madre)
     if (auto* v = madre.propiedades()) {
         MostrarEnPropiedades(*v, e);
         madre.refrescada(TVentana::Propiedades);
+    }
+    if (auto* v = madre.isotopos()) {
+        MostrarEnIsotopos(*v, estado.ElementoSeleccionado);
+        madre.refrescada(TVentana::Isotopos);
+    }
+    if (auto* v = madre.vista3d()) {
+        MostrarEn3D(*v, e);
+        madre.refrescada(TVentana::Vista3D);
     }
     PintarTabla(madre, estado.ConfiguracionColor);
 }

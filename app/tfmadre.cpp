@@ -5,7 +5,9 @@
 #include "app/seleccion.h"
 #include "app/tfacercade.h"
 #include "app/tfayuda.h"
+#include "element/tf3d.h"
 #include "element/tfinforme.h"
+#include "element/tfisotopos.h"
 #include "element/tfpropiedades.h"
 #include "tables/dibiconos.h"
 #include "tables/tfleyenda.h"
@@ -93,7 +95,9 @@ QString Q(const char16_t* texto)
 
 } // namespace
 
-TFMadre::TFMadre(QWidget* padre) : QMainWindow(padre), estado_(std::make_unique<EstadoAplicacion>())
+TFMadre::TFMadre(QWidget* padre)
+    : QMainWindow(padre), estado_(std::make_unique<EstadoAplicacion>()),
+      informe_(std::make_unique<TFReport>())
 {
     setObjectName(QStringLiteral("TFMadre"));
     setWindowTitle(QStringLiteral("Elemira 2012"));
@@ -114,6 +118,8 @@ TFMadre::TFMadre(QWidget* padre) : QMainWindow(padre), estado_(std::make_unique<
     habilitarVentana(TVentana::TablaElectronica, true);
     habilitarVentana(TVentana::TablaPiramidal, true);
     habilitarVentana(TVentana::Informe, true);
+    habilitarVentana(TVentana::Isotopos, true);
+    habilitarVentana(TVentana::Vista3D, true);
 }
 
 TFMadre::~TFMadre()
@@ -357,6 +363,16 @@ TFPropiedades* TFMadre::propiedades() const
     return propiedades_.data();
 }
 
+TFIsotopos* TFMadre::isotopos() const
+{
+    return isotopos_.data();
+}
+
+TF3D* TFMadre::vista3d() const
+{
+    return vista3d_.data();
+}
+
 TFTablaElectronica* TFMadre::tablaElectronica() const
 {
     return tablaElectronica_.data();
@@ -421,6 +437,14 @@ void TFMadre::abrirVentana(TVentana ventana, const TEntrega& entrega)
         CrearSiFalta(*this, propiedades_, enMdi);
         abierta = propiedades_;
         break;
+    case TVentana::Isotopos:
+        CrearSiFalta(*this, isotopos_, enMdi);
+        abierta = isotopos_;
+        break;
+    case TVentana::Vista3D:
+        CrearSiFalta(*this, vista3d_, enMdi);
+        abierta = vista3d_;
+        break;
     case TVentana::Leyenda:
         // No es hija del área MDI: flota sobre todo, pero se cierra con la ventana principal.
         CrearSiFalta(*this, leyenda_, [this](QWidget* v) {
@@ -435,7 +459,7 @@ void TFMadre::abrirVentana(TVentana ventana, const TEntrega& entrega)
         const int n = entrega.Elemento >= 1 && entrega.Elemento <= NumElementos
                           ? entrega.Elemento
                           : estado_->ElementoSeleccionado;
-        MostrarInforme(estado_->ListaPrincipal[n], this);
+        informe_->previsualizarFicha(estado_->ListaPrincipal[n], this);
         break;
     }
     default:
@@ -479,6 +503,7 @@ void TFMadre::disposicionInicial()
 {
     abrirVentana(TVentana::TablaPeriodica);
     abrirVentana(TVentana::Propiedades);
+    abrirVentana(TVentana::Vista3D);
     // El área útil solo se conoce cuando la ventana principal se muestra a su tamaño: se colocan entonces.
     if (isVisible())
         colocarDisposicionInicial();
@@ -497,14 +522,18 @@ void TFMadre::showEvent(QShowEvent* evento)
 
 void TFMadre::colocarDisposicionInicial()
 {
-    if (!tablaPeriodica_ || !propiedades_) return;
+    if (!tablaPeriodica_ || !propiedades_ || !vista3d_) return;
     auto* tabla = qobject_cast<QMdiSubWindow*>(tablaPeriodica_->parentWidget());
     auto* propiedades = qobject_cast<QMdiSubWindow*>(propiedades_->parentWidget());
-    const TDisposicionInicial d =
-        DisposicionInicial(mdi_->viewport()->size(), tabla->size(), tabla->minimumSize(),
-                           propiedades->sizeHint(), propiedades->minimumSizeHint());
+    auto* vista3d = qobject_cast<QMdiSubWindow*>(vista3d_->parentWidget());
+    const TDisposicionInicial d = DisposicionInicial(
+        mdi_->viewport()->size(), tabla->size(), tabla->minimumSize(), propiedades->sizeHint(),
+        propiedades->minimumSizeHint(), vista3d->minimumSizeHint());
     tabla->setGeometry(d.tabla);
     propiedades->setGeometry(d.propiedades);
+    vista3d->setGeometry(d.vista3d);
+    // La tabla y las propiedades quedan delante: son las que se usan al empezar.
+    vista3d->lower();
 }
 
 void TFMadre::Seleccionar(int numero)

@@ -18,9 +18,12 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QToolBar;
+class TF3D;
 class TFAyuda;
+class TFIsotopos;
 class TFLeyenda;
 class TFPropiedades;
+class TFReport;
 class TFTablaElectronica;
 class TFTablaPeriodica;
 class TFTablaPiramidal;
@@ -57,8 +60,8 @@ public:
     void Pintar(int configuracion) override;
     bool Disponible(TVentana tipo) const override;
 
-    /** @brief Crea las ventanas de la disposición inicial (tabla periódica y propiedades) y las coloca dentro
-     * del área de la ventana principal: ya, si se ve, o en cuanto se muestre a su tamaño. */
+    /** @brief Crea las ventanas de la disposición inicial (tabla periódica, propiedades y 3D) y las coloca
+     * dentro del área de la ventana principal: ya, si se ve, o en cuanto se muestre a su tamaño. */
     void disposicionInicial();
 
     /// Cambia la nomenclatura de grupos (marca su opción del menú) y la aplica a la tabla periódica si está
@@ -80,6 +83,10 @@ public:
     TFTablaPiramidal* tablaPiramidal() const;
     TFLeyenda* leyenda() const;
     TFPropiedades* propiedades() const;
+    TFIsotopos* isotopos() const;
+    TF3D* vista3d() const;
+    /// Los informes imprimibles: existen desde el arranque y nunca se muestran.
+    TFReport& informe() const { return *informe_; }
 
     /** @brief Aviso de cada paso del refresco común, en su orden: lo llama ActualizarVistas tras poner al día
      * la ventana @p ventana. Sin observador no hace nada; las pruebas lo usan para comprobar el orden. */
@@ -125,6 +132,9 @@ private:
     QPointer<TFLeyenda> leyenda_;
     QPointer<TFAyuda> ayuda_;
     QPointer<TFPropiedades> propiedades_;
+    QPointer<TFIsotopos> isotopos_;
+    QPointer<TF3D> vista3d_;
+    std::unique_ptr<TFReport> informe_;
     bool disposicionPendiente_ = false;
     std::function<void(TVentana)> observadorRefresco_;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/tiposcolor.h"
+#include "core/tiposisotopos.h"
 #include "core/unitelementos.h"
 #include "core/unittextos.h"
 
@@ -19,6 +20,9 @@ struct EstadoAplicacion
     /// Copia que reordenan las tablas, las propiedades, el comparador y el buscador antes de llenar sus
     /// listas.
     TipoLista ListaAuxiliar;
+
+    /// Isótopos naturales y radiactivos de cada elemento; se cargan al arrancar y no cambian.
+    TTablaIsotopos TablaIsotopos;
 
     int ElementoSeleccionado = 1;
     int ConfiguracionColor = 4;

@@ -319,3 +319,8 @@ void MostrarInforme(const TElemento& e, QWidget* padre)
     vista.setWindowState(vista.windowState() | Qt::WindowMaximized);
     vista.exec();
 }
+
+void TFReport::previsualizarFicha(const TElemento& e, QWidget* padre) const
+{
+    MostrarInforme(e, padre);
+}

@@ -69,6 +69,15 @@ private:
     QPrintPreviewWidget* QRPreview1 = nullptr;
 };
 
+/** @brief Los informes imprimibles del programa. No se muestra nunca: cada informe se ve primero en su vista
+ * previa, desde la que se imprime. Existe desde el arranque hasta el final. */
+class TFReport
+{
+public:
+    /// Ficha de datos de @p e en la vista previa, modal; vuelve cuando se cierra.
+    void previsualizarFicha(const TElemento& e, QWidget* padre) const;
+};
+
 /** @brief Muestra la ficha de datos de @p e en la vista previa, de forma modal y maximizada; vuelve cuando se
  * cierra la vista. */
 void MostrarInforme(const TElemento& e, QWidget* padre);

@@ -45,6 +45,7 @@ private slots:
                      u"[ARRANQUE] Ordenación de lista de datos de los elementos, lista principal"_qs,
                      u"[ARRANQUE] Ordenación de lista de datos de los elementos, lista auxiliar"_qs,
                      u"[ARRANQUE] Ordenación de lista de datos de los elementos, lista ordenada"_qs,
+                     u"[ARRANQUE] Carga de isotopos"_qs,
                      u"[ARRANQUE] Carga de configuraciones de colores"_qs,
                      u"[ARRANQUE] Finalizado de arranque de Elemira 2012 CORRECTAMENTE"_qs,
                  }));
@@ -138,7 +139,8 @@ private slots:
 
     void sinColores()
     {
-        // Sin color.dat se cargan las listas de elementos, falla la de colores y no se crea ninguna ventana.
+        // Sin color.dat se cargan las listas de elementos y los isótopos, falla la de colores y no se crea
+        // ninguna ventana.
         escribirDatos(u"sincolor"_qs, Catalogo());
         QVERIFY(QFile::remove(dir_.filePath(u"sincolor/color.dat"_qs)));
         QProcess p;
@@ -148,6 +150,8 @@ private slots:
         QCOMPARE(p.exitCode(), 1);
         const QStringList t = traza(u"sincolor"_qs);
         QVERIFY(t.contains(u"[CARGA ELEMENTOS] Finalizada carga Lista de elementos CORRECTAMENTE"_qs));
+        QVERIFY(t.contains(
+            u"[CARDA DE ISOTOPOS] Se ha terminado de cargar los isotopos radiactivos CORRECTAMENTE"_qs));
         QVERIFY(t.contains(u"[ARRANQUE] Carga de configuraciones de colores"_qs));
         QCOMPARE(t.last(), u"[ARRANQUE] Finalizado de arranque de Elemira 2012 CON EXCEPCIONES"_qs);
         QVERIFY(!QFile::exists(dir_.filePath(u"sincolor.png"_qs)));

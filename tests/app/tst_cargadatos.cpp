@@ -198,12 +198,19 @@ private slots:
             esperada += QStringList{carga + u"lista auxiliar"_qs} + una;
             const QString orden = u"[ARRANQUE] Ordenación de lista de datos de los elementos, "_qs;
             esperada += {orden + u"lista principal"_qs, orden + u"lista auxiliar"_qs,
-                         orden + u"lista ordenada"_qs, u"[ARRANQUE] Carga de configuraciones de colores"_qs};
+                         orden + u"lista ordenada"_qs, u"[ARRANQUE] Carga de isotopos"_qs};
             QCOMPARE(arranque.mid(0, esperada.size()), esperada);
-            // Detrás, solo la carga de colores.
-            QVERIFY(arranque.size() > esperada.size());
-            for (const QString& linea : arranque.mid(esperada.size()))
+            // Detrás, la carga de isótopos y después la de colores.
+            const qsizetype colores = arranque.indexOf(u"[ARRANQUE] Carga de configuraciones de colores"_qs);
+            QVERIFY(colores > esperada.size());
+            for (const QString& linea : arranque.mid(esperada.size(), colores - esperada.size()))
+                QVERIFY2(linea.startsWith(u"[CARDA DE ISOTOPOS]"_qs), qPrintable(linea));
+            QCOMPARE(
+                arranque.at(colores - 1),
+                u"[CARDA DE ISOTOPOS] Se ha terminado de cargar los isotopos radiactivos CORRECTAMENTE"_qs);
+            for (const QString& linea : arranque.mid(colores + 1))
                 QVERIFY2(linea.startsWith(u"[CARGA COLORES]"_qs), qPrintable(linea));
+            QCOMPARE(estado.TablaIsotopos[92].NumNaturales, 3);
             for (int k = 1; k <= NumElementos; ++k) {
                 QCOMPARE(estado.ListaAuxiliar[k].Nombre, leida[k].Nombre);
                 QCOMPARE(estado.ListaPrincipal[k].Simbolo, leida[k].Simbolo);
@@ -231,12 +238,13 @@ private:
         return prueba::LineasTraza(fichero);
     }
 
-    /// Carpeta de datos con @p catalogo como data.dat y el color.dat que genera la compilación.
+    /// Carpeta de datos con @p catalogo como data.dat y los isótopos y colores que genera la compilación.
     QString carpetaConCatalogo(const QString& nombre, const QByteArray& catalogo)
     {
         const QDir dir(dir_.filePath(nombre));
         dir.mkpath(u"."_qs);
-        QFile::copy(QStringLiteral(ELEMIRA_BINARIOS "/data/color.dat"), dir.filePath(u"color.dat"_qs));
+        for (const QString nombre : {u"color.dat"_qs, u"iso_naturales.dat"_qs, u"iso_radiactivos.dat"_qs})
+            QFile::copy(QStringLiteral(ELEMIRA_BINARIOS "/data/") + nombre, dir.filePath(nombre));
         // Un catálogo nulo deja la carpeta sin data.dat.
         QFile f(dir.filePath(u"data.dat"_qs));
         if (!catalogo.isNull() && f.open(QIODevice::WriteOnly)) f.write(catalogo);

@@ -13,25 +13,31 @@ private slots:
         QTest::addColumn<QSize>("area");
         QTest::addColumn<QRect>("tabla");
         QTest::addColumn<QRect>("propiedades");
-        // Tabla preferida 575 × 310 (mínima 559 × 292); propiedades preferidas 640 × 700 (mínimas 300 × 200).
-        QTest::newRow("pantalla ancha")
-            << QSize(1600, 800) << QRect(0, 0, 575, 310) << QRect(575, 0, 640, 700);
+        QTest::addColumn<QRect>("vista3d");
+        // Tabla preferida 575 × 310 (mínima 559 × 292); propiedades preferidas 640 × 700 (mínimas 300 × 200);
+        // ventana 3D mínima 200 × 150.
+        QTest::newRow("pantalla ancha") << QSize(1600, 800) << QRect(0, 0, 575, 310)
+                                        << QRect(575, 0, 640, 700) << QRect(0, 310, 575, 390);
         QTest::newRow("1024 × 768: más estrechas y más bajas")
-            << QSize(1022, 680) << QRect(0, 0, 575, 310) << QRect(575, 0, 447, 680);
-        QTest::newRow("no caben al lado: escalonadas a la derecha")
-            << QSize(800, 450) << QRect(0, 0, 575, 310) << QRect(160, 30, 640, 420);
+            << QSize(1022, 680) << QRect(0, 0, 575, 310) << QRect(575, 0, 447, 680)
+            << QRect(0, 310, 575, 370);
+        QTest::newRow("no caben al lado: escalonadas a la derecha; la 3D, a su alto mínimo")
+            << QSize(800, 450) << QRect(0, 0, 575, 310) << QRect(160, 30, 640, 420)
+            << QRect(0, 310, 575, 150);
         QTest::newRow("área menor que los mínimos")
-            << QSize(500, 250) << QRect(0, 0, 559, 292) << QRect(0, 30, 500, 220);
+            << QSize(500, 250) << QRect(0, 0, 559, 292) << QRect(0, 30, 500, 220) << QRect(0, 292, 559, 150);
     }
     void disposicion()
     {
         QFETCH(QSize, area);
         QFETCH(QRect, tabla);
         QFETCH(QRect, propiedades);
-        const TDisposicionInicial d =
-            DisposicionInicial(area, QSize(575, 310), QSize(559, 292), QSize(640, 700), QSize(300, 200));
+        QFETCH(QRect, vista3d);
+        const TDisposicionInicial d = DisposicionInicial(area, QSize(575, 310), QSize(559, 292),
+                                                         QSize(640, 700), QSize(300, 200), QSize(200, 150));
         QCOMPARE(d.tabla, tabla);
         QCOMPARE(d.propiedades, propiedades);
+        QCOMPARE(d.vista3d, vista3d);
     }
 };
 

@@ -169,14 +169,15 @@ private slots:
         // apertura, y deja los colores para el final (la cabecera de propiedades toma el color de la casilla
         // seleccionada).
         auto madre = prueba::MadreConDatos();
-        for (TVentana v : {TVentana::Propiedades, TVentana::TablaPiramidal, TVentana::TablaPeriodica,
-                           TVentana::TablaElectronica})
+        for (TVentana v : {TVentana::Vista3D, TVentana::Propiedades, TVentana::TablaPiramidal,
+                           TVentana::Isotopos, TVentana::TablaPeriodica, TVentana::TablaElectronica})
             madre->abrirVentana(v);
         QList<TVentana> orden;
         madre->observarRefresco([&orden](TVentana v) { orden.append(v); });
         madre->Seleccionar(26);
         const QList<TVentana> esperado{TVentana::TablaPeriodica, TVentana::TablaElectronica,
-                                       TVentana::TablaPiramidal, TVentana::Propiedades};
+                                       TVentana::TablaPiramidal, TVentana::Propiedades,
+                                       TVentana::Isotopos,       TVentana::Vista3D};
         QCOMPARE(orden, esperado);
         QCOMPARE(madre->estado().ElementoSeleccionado, 26);
 
@@ -186,7 +187,7 @@ private slots:
         orden.clear();
         madre->Seleccionar(8);
         QCOMPARE(orden, (QList<TVentana>{TVentana::TablaPeriodica, TVentana::TablaPiramidal,
-                                         TVentana::Propiedades}));
+                                         TVentana::Propiedades, TVentana::Isotopos, TVentana::Vista3D}));
     }
 
     void menuVentana()
