@@ -19,8 +19,6 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -37,44 +35,6 @@ namespace {
 
 const QString kSinDato = QStringLiteral("--");
 const QString kPendiente = QStringLiteral("Disponible próximamente");
-
-/** Icono de navegación dibujado: triángulo hacia @p atras y, si @p extremo, una barra de tope. Se dibuja a
- * dos densidades para que se vea nítido en cualquier pantalla. */
-QIcon IconoNavegacion(bool atras, bool extremo, const QColor& color)
-{
-    QIcon icono;
-    // Deshabilitado se ve claramente apagado, también sobre el fondo de color del título.
-    QColor apagado = color;
-    apagado.setAlphaF(0.35);
-    for (const auto& [tono, modo] : {std::pair{color, QIcon::Normal}, std::pair{apagado, QIcon::Disabled}}) {
-        for (qreal proporcion : {1.0, 2.0}) {
-            const int lado = 16;
-            QPixmap imagen(int(lado * proporcion), int(lado * proporcion));
-            imagen.setDevicePixelRatio(proporcion);
-            imagen.fill(Qt::transparent);
-            QPainter p(&imagen);
-            p.setRenderHint(QPainter::Antialiasing);
-            if (atras) {
-                p.translate(lado, 0);
-                p.scale(-1, 1);
-            }
-            p.setPen(Qt::NoPen);
-            p.setBrush(tono);
-            const double ancho = extremo ? 9 : 10;
-            const double x0 = extremo ? 2.5 : 3.5;
-            QPainterPath flecha;
-            flecha.moveTo(x0, 2);
-            flecha.lineTo(x0 + ancho, 8);
-            flecha.lineTo(x0, 14);
-            flecha.closeSubpath();
-            p.drawPath(flecha);
-            if (extremo) p.drawRect(QRectF(12.5, 2, 2.5, 12));
-            p.end();
-            icono.addPixmap(imagen, modo);
-        }
-    }
-    return icono;
-}
 
 /** Los valores se pueden seleccionar con el ratón para copiarlos; como cada rótulo seleccionable lleva su
  * propio documento de texto (maquetarlos todos al abrir la ventana costaba tanto como construirla), lo es a

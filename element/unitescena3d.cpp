@@ -107,7 +107,89 @@ TMatriz3D GiroFotogramas(const TPasoAnimacion& paso, int nivel, double fotograma
     return Rotacion({v[0] / largo, v[1] / largo, v[2] / largo}, angulo * fotogramas);
 }
 
+TVector3D Menos(const TVector3D& a, const TVector3D& b)
+{
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+
+TVector3D Mas(const TVector3D& a, const TVector3D& b)
+{
+    return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
+}
+
+TVector3D Escalar(const TVector3D& a, double k)
+{
+    return {a[0] * k, a[1] * k, a[2] * k};
+}
+
+TVector3D Vectorial(const TVector3D& a, const TVector3D& b)
+{
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+TVector3D Unitario(const TVector3D& a)
+{
+    const double largo = std::sqrt(Producto(a, a));
+    return largo > 0.0 ? Escalar(a, 1.0 / largo) : a;
+}
+
+/// Eje derecho de la cámara: perpendicular a la línea de visión y a "arriba".
+TVector3D Derecha(const TCamara3D& c)
+{
+    return Unitario(Vectorial(Menos(c.objetivo, c.posicion), c.arriba));
+}
+
+/// La distancia focal de partida deja ver ±0,55 unidades en el objetivo desde (9, 9, 9): el radio del
+/// séptimo nivel (0,49) con sus electrones y un margen.
+constexpr double kEscalaFocal = 0.55 * 700.0 / 15.588457268119896;
+
 } // namespace
+
+TCamara3D CamaraInicial(double distanciaFocal)
+{
+    TCamara3D c;
+    c.distanciaFocal = distanciaFocal;
+    // "Arriba" es +y menos su parte a lo largo de la línea de visión.
+    const TVector3D vista = Unitario(Menos(c.objetivo, c.posicion));
+    c.arriba = Unitario(Menos(TVector3D{0.0, 1.0, 0.0}, Escalar(vista, vista[1])));
+    return c;
+}
+
+double TangenteVision(double distanciaFocal)
+{
+    return kEscalaFocal / distanciaFocal;
+}
+
+void MoverAlrededorObjetivo(TCamara3D& camara, double cabeceo, double giro)
+{
+    const TMatriz3D m =
+        Por(Rotacion(camara.arriba, Radianes(giro)), Rotacion(Derecha(camara), Radianes(cabeceo)));
+    camara.posicion = Mas(camara.objetivo, Por(m, Menos(camara.posicion, camara.objetivo)));
+    camara.arriba = Unitario(Por(m, camara.arriba));
+}
+
+void GirarObjetivo(TCamara3D& camara, double cabeceo, double giro)
+{
+    const TMatriz3D m =
+        Por(Rotacion(camara.arriba, Radianes(giro)), Rotacion(Derecha(camara), Radianes(cabeceo)));
+    camara.objetivo = Mas(camara.posicion, Por(m, Menos(camara.objetivo, camara.posicion)));
+    camara.arriba = Unitario(Por(m, camara.arriba));
+}
+
+TRayo3D RayoPixel(const TCamara3D& camara, double x, double y, int ancho, int alto)
+{
+    const TVector3D vista = Unitario(Menos(camara.objetivo, camara.posicion));
+    const TVector3D derecha = Derecha(camara);
+    const TVector3D arriba = Vectorial(derecha, vista);
+    const double t = TangenteVision(camara.distanciaFocal);
+    const double aspecto = alto > 0 ? static_cast<double>(ancho) / alto : 1.0;
+    const double nx = ancho > 0 ? 2.0 * (x + 0.5) / ancho - 1.0 : 0.0;
+    const double ny = alto > 0 ? 1.0 - 2.0 * (y + 0.5) / alto : 0.0;
+    TRayo3D rayo;
+    rayo.origen = Menos(camara.posicion, camara.objetivo);
+    rayo.direccion = Mas(vista, Mas(Escalar(derecha, nx * t * aspecto), Escalar(arriba, ny * t)));
+    return rayo;
+}
 
 QChar LetraSubnivel(TSubnivel subnivel)
 {
@@ -186,13 +268,19 @@ TEscena3D EscenaAtomo(const TCuentasNiveles& s, const TCuentasNiveles& p, const 
     return escena;
 }
 
-TEscena3D EscenaAtomo(const QString& configuracion)
+TCuentasSubniveles CuentasSubniveles(const QString& configuracion)
 {
     const TDesgloseConfiguracion desglose = DesgloseConfiguracion(configuracion);
-    std::array<TCuentasNiveles, 4> cuentas{};
+    TCuentasSubniveles cuentas{};
     for (size_t n = 0; n < 7; ++n)
         for (size_t l = 0; l < 4; ++l)
             cuentas[l][n] = desglose.cuentas[n][l].isEmpty() ? 0 : desglose.cuentas[n][l].toInt();
+    return cuentas;
+}
+
+TEscena3D EscenaAtomo(const QString& configuracion)
+{
+    const TCuentasSubniveles cuentas = CuentasSubniveles(configuracion);
     return EscenaAtomo(cuentas[0], cuentas[1], cuentas[2], cuentas[3]);
 }
 
@@ -305,6 +393,30 @@ QStringList TrazasEscena(const TEscena3D& escena)
                           QStringLiteral(" numero de electron ") + QString::number(k);
     }
     return trazas;
+}
+
+QStringList TrazasPintarElemento(const TEscena3D& escena, bool habiaModelo)
+{
+    QStringList t{
+        QStringLiteral("[3D] Se van a eliminar los objetos de la escena antes de pintar los nuevos.")};
+    if (habiaModelo) {
+        // Los tres objetos de la raíz de la escena, en el orden en que se crearon.
+        const std::pair<const char*, const char*> kObjetos[] = {
+            {"cubo", "TNodo3D"}, {"fuenteDeLuz", "TLuz3D"}, {"camara", "TCamara3D"}};
+        for (const auto& [nombre, clase] : kObjetos)
+            t << QStringLiteral("[3D] Se va a eliminar el objeto ") + QString::fromLatin1(nombre) +
+                     QStringLiteral(" del tipo ") + QString::fromLatin1(clase)
+              << QStringLiteral("[3D] Se ha eliminado correctamente.");
+    }
+    t << QStringLiteral(
+             "[3D] No se han encontrado más objetos que eleiminar. Quedan los siguientes elementos "
+             "en la escena 0")
+      << QStringLiteral("[3D] No hay cubo inicial, asique se crea.")
+      << QStringLiteral("[3D] No hay luz, asique se crea.")
+      << QStringLiteral("[3D] No hay cámara, asique se crea.");
+    t << TrazasEscena(escena) << TrazasOpciones();
+    t << QStringLiteral("[3D] SE HA PINTADO EL ELEMENTO, SE VA A HABILITAR LA ANIMACION.");
+    return t;
 }
 
 QStringList TrazasOpciones()

@@ -101,6 +101,14 @@ using TCuentasNiveles = std::array<int, 7>;
 TEscena3D EscenaAtomo(const TCuentasNiveles& s, const TCuentasNiveles& p, const TCuentasNiveles& d,
                       const TCuentasNiveles& f);
 
+/// Cuentas de los cuatro subniveles, en el orden s, p, d, f.
+using TCuentasSubniveles = std::array<TCuentasNiveles, 4>;
+
+/** @brief Electrones de cada subnivel y nivel de una configuración electrónica ("[Ne] 3s2", recortada y
+ *  expandida); una cuenta ausente vale 0. Una configuración que no se puede expandir da todo 0.
+ *  @throws ErrorConversion si una cuenta no es un número entero. */
+TCuentasSubniveles CuentasSubniveles(const QString& configuracion);
+
 /** @brief Escena de una configuración electrónica ("[Ne] 3s2", recortada y expandida; una cuenta ausente vale
  *  0). Una configuración que no se puede expandir da una escena sin anillos.
  *  @throws ErrorConversion si una cuenta no es un número entero. */
@@ -179,6 +187,51 @@ int ElectronEnRayo(const TEscena3D& escena, const TVector3D& origen, const TVect
  *  anillo, el suyo seguido de uno por electrón ("…del nivel 2 numero de electron 3", k dentro del anillo). */
 QStringList TrazasEscena(const TEscena3D& escena);
 
+/** @brief Todos los mensajes de traza de reconstruir el modelo de la ventana 3D, en orden: la limpieza de la
+ * escena anterior (si @p habiaModelo, la del centro, la luz y la cámara), la creación del centro, la luz, la
+ * cámara, el núcleo, los anillos y electrones, las opciones de visualización y el aviso final. */
+QStringList TrazasPintarElemento(const TEscena3D& escena, bool habiaModelo);
+
 /** @brief Mensajes de traza de las opciones de visualización: el que las anuncia y, por subnivel, uno por
  * cada nivel de su rango (ocupado o no) seguido del de cierre. */
 QStringList TrazasOpciones();
+
+/*
+ * Cámara. Mira desde su posición hacia su objetivo, que es el centro del modelo: mover el objetivo mueve el
+ * átomo entero. La distancia focal hace de zoom: cuanto mayor, más estrecho el ángulo de visión.
+ */
+
+/// Cámara de la vista 3D [unidades de escena].
+struct TCamara3D
+{
+    TVector3D posicion = kPosicionCamara;
+    TVector3D objetivo{0.0, 0.0, 0.0};
+    TVector3D arriba{0.0, 1.0, 0.0}; ///< unitario y perpendicular a la línea de visión
+    double distanciaFocal = kDistanciaFocalAtomo;
+};
+
+/// Cámara de partida: en (9, 9, 9) mirando al centro, con "arriba" lo más cerca posible de +y.
+TCamara3D CamaraInicial(double distanciaFocal = kDistanciaFocalAtomo);
+
+/** @brief Tangente de la mitad del ángulo de visión vertical con @p distanciaFocal (> 0). Con la de partida
+ * y la cámara en (9, 9, 9), el átomo de siete niveles ocupa casi todo el alto de la vista. */
+double TangenteVision(double distanciaFocal);
+
+/** @brief Lleva la cámara alrededor de su objetivo: la cabecea @p cabeceo grados sobre su eje derecho y la
+ * gira @p giro grados sobre su eje "arriba"; sigue mirando al objetivo a la misma distancia. */
+void MoverAlrededorObjetivo(TCamara3D& camara, double cabeceo, double giro);
+
+/** @brief Gira el objetivo alrededor de la cámara, que se queda donde está: @p cabeceo grados sobre el eje
+ * derecho y @p giro sobre el eje "arriba" de la cámara. */
+void GirarObjetivo(TCamara3D& camara, double cabeceo, double giro);
+
+/// Un rayo: origen + t × dirección, t ≥ 0.
+struct TRayo3D
+{
+    TVector3D origen{};
+    TVector3D direccion{};
+};
+
+/** @brief Rayo que sale de la cámara por el centro del píxel (@p x, @p y) de una vista de @p ancho × @p alto
+ * píxeles (y hacia abajo), en el sistema del modelo (con el centro del modelo en el origen). */
+TRayo3D RayoPixel(const TCamara3D& camara, double x, double y, int ancho, int alto);

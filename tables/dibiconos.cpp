@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmapCache>
 #include <QResource>
 #include <QStyle>
@@ -141,4 +142,40 @@ QIcon IconoDiferido(std::function<QIcon()> crear)
 QIcon Icono(const QString& nombre)
 {
     return QIcon(new TMotorIcono(nombre));
+}
+
+QIcon IconoNavegacion(bool atras, bool extremo, const QColor& color)
+{
+    QIcon icono;
+    // Deshabilitado se ve claramente apagado, también sobre el fondo de color del título.
+    QColor apagado = color;
+    apagado.setAlphaF(0.35);
+    for (const auto& [tono, modo] : {std::pair{color, QIcon::Normal}, std::pair{apagado, QIcon::Disabled}}) {
+        for (qreal proporcion : {1.0, 2.0}) {
+            const int lado = 16;
+            QPixmap imagen(int(lado * proporcion), int(lado * proporcion));
+            imagen.setDevicePixelRatio(proporcion);
+            imagen.fill(Qt::transparent);
+            QPainter p(&imagen);
+            p.setRenderHint(QPainter::Antialiasing);
+            if (atras) {
+                p.translate(lado, 0);
+                p.scale(-1, 1);
+            }
+            p.setPen(Qt::NoPen);
+            p.setBrush(tono);
+            const double ancho = extremo ? 9 : 10;
+            const double x0 = extremo ? 2.5 : 3.5;
+            QPainterPath flecha;
+            flecha.moveTo(x0, 2);
+            flecha.lineTo(x0 + ancho, 8);
+            flecha.lineTo(x0, 14);
+            flecha.closeSubpath();
+            p.drawPath(flecha);
+            if (extremo) p.drawRect(QRectF(12.5, 2, 2.5, 12));
+            p.end();
+            icono.addPixmap(imagen, modo);
+        }
+    }
+    return icono;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QString>
 
@@ -16,3 +17,8 @@ QIcon Icono(const QString& nombre);
  * entonces, una sola vez. Para iconos caros de crear que casi nunca se ven (los del menú de sistema de cada
  * subventana). */
 QIcon IconoDiferido(std::function<QIcon()> crear);
+
+/** @brief Icono de navegación dibujado: triángulo hacia atrás o hacia delante y, si @p extremo, una barra de
+ * tope (primer o último elemento). Se dibuja a dos densidades para que se vea nítido en cualquier pantalla;
+ * deshabilitado se ve apagado también sobre el fondo de color de un título. */
+QIcon IconoNavegacion(bool atras, bool extremo, const QColor& color);

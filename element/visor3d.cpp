@@ -1,0 +1,296 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "element/visor3d.h"
+
+#include <QMatrix4x4>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QSurfaceFormat>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// GLSL 1.20: lo entiende cualquier contexto de compatibilidad, también el de un servidor sin tarjeta.
+constexpr const char* kVertices = R"(
+#version 120
+attribute vec3 posicion;
+attribute vec3 normal;
+uniform mat4 vistaProyeccion;
+uniform mat4 modelo;
+varying vec3 normalEscena;
+varying vec3 puntoEscena;
+void main()
+{
+    vec4 p = modelo * vec4(posicion, 1.0);
+    puntoEscena = p.xyz;
+    normalEscena = mat3(modelo) * normal;
+    gl_Position = vistaProyeccion * p;
+}
+)";
+
+// Dos luces de difusa a dos caras: la puntual de la escena y una en la cámara, para que el lado que se ve
+// nunca quede a oscuras. Las líneas se pintan planas.
+constexpr const char* kFragmentos = R"(
+#version 120
+uniform vec3 color;
+uniform vec3 luz;
+uniform vec3 ojo;
+uniform float conLuz;
+varying vec3 normalEscena;
+varying vec3 puntoEscena;
+void main()
+{
+    vec3 n = normalize(normalEscena);
+    float puntual = abs(dot(n, normalize(luz - puntoEscena)));
+    float frontal = abs(dot(n, normalize(ojo - puntoEscena)));
+    float brillo = mix(1.0, 0.35 + 0.25 * puntual + 0.5 * frontal, conLuz);
+    gl_FragColor = vec4(min(color * brillo + 0.12 * conLuz * pow(frontal, 24.0), vec3(1.0)), 1.0);
+}
+)";
+
+constexpr int kSeccionesEsfera = 20;
+constexpr int kParalelosEsfera = 12;
+constexpr int kLadosToro = 8;
+
+void Vertice(std::vector<float>& v, float x, float y, float z, float nx, float ny, float nz)
+{
+    v.insert(v.end(), {x, y, z, nx, ny, nz});
+}
+
+QMatrix4x4 Matriz(const TMatriz3D& m, const TVector3D& traslacion)
+{
+    return QMatrix4x4(float(m[0][0]), float(m[0][1]), float(m[0][2]), float(traslacion[0]), float(m[1][0]),
+                      float(m[1][1]), float(m[1][2]), float(traslacion[1]), float(m[2][0]), float(m[2][1]),
+                      float(m[2][2]), float(traslacion[2]), 0.f, 0.f, 0.f, 1.f);
+}
+
+QVector3D Vector(const TVector3D& v)
+{
+    return {float(v[0]), float(v[1]), float(v[2])};
+}
+
+QColor Color(const TColor3D& c)
+{
+    return QColor(c.rojo, c.verde, c.azul);
+}
+
+} // namespace
+
+TVisor3D::TVisor3D(const TEscena3D& escena, const TCamara3D& camara, QWidget* padre)
+    : QOpenGLWidget(padre), escena_(escena), camara_(camara)
+{
+    setObjectName(QStringLiteral("GLSceneViewer1"));
+    // Sin suavizado los anillos, más finos que un píxel, se ven a trozos.
+    QSurfaceFormat formato = QSurfaceFormat::defaultFormat();
+    formato.setSamples(4);
+    setFormat(formato);
+    setMinimumSize(120, 90);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+TVisor3D::~TVisor3D()
+{
+    if (listo_) {
+        makeCurrent();
+        liberar();
+        doneCurrent();
+    }
+}
+
+void TVisor3D::liberar()
+{
+    esfera_.reset();
+    toros_.clear();
+    circulos_.clear();
+    programa_.reset();
+    listo_ = false;
+}
+
+void TVisor3D::ponerFondo(const QColor& color)
+{
+    fondo_ = color;
+    update();
+}
+
+void TVisor3D::initializeGL()
+{
+    initializeOpenGLFunctions();
+    // El contexto se puede perder (la ventana cambia de pantalla); sus recursos se liberan con él.
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+        makeCurrent();
+        liberar();
+        doneCurrent();
+    });
+    programa_ = std::make_unique<QOpenGLShaderProgram>();
+    programa_->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertices);
+    programa_->addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentos);
+    programa_->bindAttributeLocation("posicion", 0);
+    programa_->bindAttributeLocation("normal", 1);
+    if (!programa_->link()) {
+        qWarning("Vista 3D: no se pudo preparar el dibujo: %s", qPrintable(programa_->log()));
+        programa_.reset();
+        return;
+    }
+
+    // Esfera unidad: el núcleo y los electrones la escalan.
+    std::vector<float> v;
+    std::vector<quint32> idx;
+    for (int i = 0; i <= kParalelosEsfera; ++i) {
+        const double fi = std::numbers::pi * i / kParalelosEsfera;
+        for (int j = 0; j <= kSeccionesEsfera; ++j) {
+            const double th = 2.0 * std::numbers::pi * j / kSeccionesEsfera;
+            const float x = float(std::sin(fi) * std::cos(th));
+            const float y = float(std::cos(fi));
+            const float z = float(std::sin(fi) * std::sin(th));
+            Vertice(v, x, y, z, x, y, z);
+        }
+    }
+    for (int i = 0; i < kParalelosEsfera; ++i)
+        for (int j = 0; j < kSeccionesEsfera; ++j) {
+            const quint32 a = quint32(i * (kSeccionesEsfera + 1) + j);
+            const quint32 b = a + kSeccionesEsfera + 1;
+            idx.insert(idx.end(), {a, b, a + 1, a + 1, b, b + 1});
+        }
+    esfera_ = subir(v, idx, GL_TRIANGLES);
+    listo_ = true;
+}
+
+std::unique_ptr<TVisor3D::TMalla> TVisor3D::subir(const std::vector<float>& vertices,
+                                                  const std::vector<quint32>& indices, GLenum primitiva)
+{
+    auto m = std::make_unique<TMalla>();
+    m->vertices.create();
+    m->vertices.bind();
+    m->vertices.allocate(vertices.data(), int(vertices.size() * sizeof(float)));
+    m->indices.create();
+    m->indices.bind();
+    m->indices.allocate(indices.data(), int(indices.size() * sizeof(quint32)));
+    m->cuantos = int(indices.size());
+    m->primitiva = primitiva;
+    return m;
+}
+
+TVisor3D::TMalla& TVisor3D::toro(int nivel)
+{
+    auto& m = toros_[nivel];
+    if (!m) {
+        // En el plano x-y local, con el eje en z, como los anillos de la escena.
+        const double radio = kRadioNivel * nivel;
+        std::vector<float> v;
+        std::vector<quint32> idx;
+        for (int i = 0; i <= kSeccionesAnillo; ++i) {
+            const double th = 2.0 * std::numbers::pi * i / kSeccionesAnillo;
+            for (int j = 0; j <= kLadosToro; ++j) {
+                const double fi = 2.0 * std::numbers::pi * j / kLadosToro;
+                const double nx = std::cos(fi) * std::cos(th), ny = std::cos(fi) * std::sin(th);
+                const double nz = std::sin(fi);
+                const double r = radio + kGrosorAnillo * std::cos(fi);
+                Vertice(v, float(r * std::cos(th)), float(r * std::sin(th)), float(kGrosorAnillo * nz), float(nx),
+                        float(ny), float(nz));
+            }
+        }
+        for (int i = 0; i < kSeccionesAnillo; ++i)
+            for (int j = 0; j < kLadosToro; ++j) {
+                const quint32 a = quint32(i * (kLadosToro + 1) + j);
+                const quint32 b = a + kLadosToro + 1;
+                idx.insert(idx.end(), {a, b, a + 1, a + 1, b, b + 1});
+            }
+        m = subir(v, idx, GL_TRIANGLES);
+    }
+    return *m;
+}
+
+TVisor3D::TMalla& TVisor3D::circulo(int nivel)
+{
+    auto& m = circulos_[nivel];
+    if (!m) {
+        const double radio = kRadioNivel * nivel;
+        std::vector<float> v;
+        std::vector<quint32> idx;
+        for (int i = 0; i < kSeccionesAnillo; ++i) {
+            const double th = 2.0 * std::numbers::pi * i / kSeccionesAnillo;
+            Vertice(v, float(radio * std::cos(th)), float(radio * std::sin(th)), 0.f, 0.f, 0.f, 1.f);
+            idx.push_back(quint32(i));
+        }
+        m = subir(v, idx, GL_LINE_LOOP);
+    }
+    return *m;
+}
+
+void TVisor3D::dibujar(TMalla& malla, const QMatrix4x4& modelo, const QColor& color, bool conLuz)
+{
+    programa_->setUniformValue("modelo", modelo);
+    programa_->setUniformValue("color", QVector3D(float(color.redF()), float(color.greenF()), float(color.blueF())));
+    programa_->setUniformValue("conLuz", conLuz ? 1.f : 0.f);
+    malla.vertices.bind();
+    malla.indices.bind();
+    programa_->enableAttributeArray(0);
+    programa_->enableAttributeArray(1);
+    programa_->setAttributeBuffer(0, GL_FLOAT, 0, 3, 6 * sizeof(float));
+    programa_->setAttributeBuffer(1, GL_FLOAT, 3 * sizeof(float), 3, 6 * sizeof(float));
+    glDrawElements(malla.primitiva, malla.cuantos, GL_UNSIGNED_INT, nullptr);
+}
+
+void TVisor3D::paintGL()
+{
+    ++fotogramas_;
+    glClearColor(float(fondo_.redF()), float(fondo_.greenF()), float(fondo_.blueF()), 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!listo_ || !programa_) return;
+    glEnable(GL_DEPTH_TEST);
+
+    const QVector3D ojo = Vector(camara_.posicion);
+    const QVector3D objetivo = Vector(camara_.objetivo);
+    const float distancia = (objetivo - ojo).length();
+    QMatrix4x4 proyeccion;
+    const float angulo = float(2.0 * std::atan(TangenteVision(camara_.distanciaFocal)) * 180.0 / std::numbers::pi);
+    const float aspecto = height() > 0 ? float(width()) / float(height()) : 1.f;
+    proyeccion.perspective(angulo, aspecto, std::max(0.01f, distancia - 2.f), distancia + 2.f);
+    QMatrix4x4 vista;
+    vista.lookAt(ojo, objetivo, Vector(camara_.arriba));
+
+    programa_->bind();
+    programa_->setUniformValue("vistaProyeccion", proyeccion * vista);
+    programa_->setUniformValue("luz", Vector(kPosicionLuz));
+    programa_->setUniformValue("ojo", ojo);
+
+    QMatrix4x4 nucleo;
+    nucleo.translate(objetivo);
+    nucleo.scale(float(kRadioNucleo));
+    dibujar(*esfera_, nucleo, QColor(200, 90, 40), true);
+
+    for (const TAnillo3D& a : escena_.anillos) {
+        if (!a.visible) continue;
+        const QMatrix4x4 marco = Matriz(a.orientacion, camara_.objetivo);
+        const QColor color = Color(a.color);
+        dibujar(toro(a.nivel), marco, color, true);
+        dibujar(circulo(a.nivel), marco, color, false);
+    }
+    for (const TElectron3D& e : escena_.electrones) {
+        const TAnillo3D& a = escena_.anillos[size_t(e.anillo)];
+        if (!a.visible) continue;
+        QMatrix4x4 m;
+        m.translate(objetivo + Vector(e.posicion));
+        m.scale(float(kRadioElectron));
+        dibujar(*esfera_, m, Color(a.color), true);
+    }
+    programa_->release();
+}
+
+void TVisor3D::mousePressEvent(QMouseEvent* evento)
+{
+    emit ratonPulsado(evento);
+}
+
+void TVisor3D::mouseMoveEvent(QMouseEvent* evento)
+{
+    emit ratonMovido(evento);
+}
+
+void TVisor3D::wheelEvent(QWheelEvent* evento)
+{
+    emit ruedaGirada(evento);
+    evento->accept();
+}
