@@ -393,6 +393,56 @@ private slots:
         QCOMPARE(opciones[1], u"[3D]           Se va a tratar las opciones de S nivel 1"_qs);
         QCOMPARE(opciones[9], u"[3D]           Se va a tratar las opciones de P nivel 2"_qs);
         QCOMPARE(opciones.last(), u"[3D]       Se han tratado las opciones de F"_qs);
+
+        // La primera vez no hay nada que eliminar; después se eliminan el centro, la luz y la cámara.
+        const TEscena3D helio = EscenaAtomo(u"1s2"_qs);
+        const QStringList primera = TrazasPintarElemento(helio, false);
+        QVERIFY(primera.filter(u"Se va a eliminar el objeto"_qs).isEmpty());
+        QCOMPARE(primera[1], u"[3D] No se han encontrado más objetos que eleiminar. Quedan los siguientes "
+                             "elementos en la escena 0"_qs);
+        QCOMPARE(TrazasPintarElemento(helio, true).filter(u"Se va a eliminar el objeto"_qs),
+                 (QStringList{u"[3D] Se va a eliminar el objeto cubo del tipo TNodo3D"_qs,
+                              u"[3D] Se va a eliminar el objeto fuenteDeLuz del tipo TLuz3D"_qs,
+                              u"[3D] Se va a eliminar el objeto camara del tipo TCamara3D"_qs}));
+        QCOMPARE(primera.mid(primera.indexOf(u"[3D] Se va a crear el nucleo"_qs), 4), TrazasEscena(helio));
+        QCOMPARE(primera.last(), u"[3D] SE HA PINTADO EL ELEMENTO, SE VA A HABILITAR LA ANIMACION."_qs);
+    }
+
+    void camara()
+    {
+        TCamara3D c = CamaraInicial();
+        COMPARAR_VECTOR(c.posicion, kPosicionCamara);
+        const TVector3D vista{-1.0, -1.0, -1.0};
+        QVERIFY(std::abs(Producto(c.arriba, vista)) < kTolerancia);
+        QVERIFY(c.arriba[1] > 0.8);
+
+        // El rayo del centro de la vista va derecho al objetivo; los de los bordes se abren lo que dice el
+        // ángulo de visión.
+        const TRayo3D centro = RayoPixel(c, 99.5, 49.5, 200, 100);
+        QVERIFY(Angulo(centro.direccion, vista) < 1e-9);
+        const TRayo3D arriba = RayoPixel(c, 99.5, -0.5, 200, 100);
+        QVERIFY(std::abs(std::tan(Angulo(arriba.direccion, vista) * std::numbers::pi / 180.0) -
+                         TangenteVision(700)) < 1e-9);
+
+        // Alrededor del objetivo: misma distancia, sigue mirándolo, "arriba" sigue perpendicular.
+        MoverAlrededorObjetivo(c, 30, -50);
+        QVERIFY(std::abs(Largo(c.posicion) - Largo(kPosicionCamara)) < kTolerancia);
+        COMPARAR_VECTOR(c.objetivo, V({0, 0, 0}));
+        QVERIFY(std::abs(Producto(c.arriba, c.posicion)) < kTolerancia);
+        // Girar el objetivo deja la cámara donde estaba y aleja el objetivo del origen a la misma distancia.
+        const TVector3D donde = c.posicion;
+        GirarObjetivo(c, 0, 10);
+        COMPARAR_VECTOR(c.posicion, donde);
+        QVERIFY(Largo(c.objetivo) > 1.0);
+        QVERIFY(std::abs(
+                    Largo(V({c.objetivo[0] - donde[0], c.objetivo[1] - donde[1], c.objetivo[2] - donde[2]})) -
+                    Largo(kPosicionCamara)) < kTolerancia);
+
+        // El rayo sale en el sistema del modelo: con el objetivo movido, el rayo del centro sigue yendo al
+        // centro del átomo.
+        const TRayo3D r = RayoPixel(c, 49.5, 49.5, 100, 100);
+        QCOMPARE(ElectronEnRayo(EscenaAtomo(u"1s1"_qs), r.origen, r.direccion, 0.0), 0);
+        QVERIFY(InterseccionRayoEsfera(r.origen, r.direccion, {0, 0, 0}, kRadioNucleo).has_value());
     }
 };
 
