@@ -4,7 +4,6 @@
 #include <QMatrix4x4>
 #include <QMouseEvent>
 #include <QOpenGLContext>
-#include <QSurfaceFormat>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -50,9 +49,11 @@ void main()
 }
 )";
 
-constexpr int kSeccionesEsfera = 20;
-constexpr int kParalelosEsfera = 12;
-constexpr int kLadosToro = 8;
+// Teselado: lo justo para que las esferas, de unos pocos píxeles, se vean redondas; el toro es más fino que
+// un píxel y su línea es la que se ve, así que cuatro lados bastan.
+constexpr int kSeccionesEsfera = 16;
+constexpr int kParalelosEsfera = 10;
+constexpr int kLadosToro = 4;
 
 void Vertice(std::vector<float>& v, float x, float y, float z, float nx, float ny, float nz)
 {
@@ -82,10 +83,6 @@ TVisor3D::TVisor3D(const TEscena3D& escena, const TCamara3D& camara, QWidget* pa
     : QOpenGLWidget(padre), escena_(escena), camara_(camara)
 {
     setObjectName(QStringLiteral("GLSceneViewer1"));
-    // Sin suavizado los anillos, más finos que un píxel, se ven a trozos.
-    QSurfaceFormat formato = QSurfaceFormat::defaultFormat();
-    formato.setSamples(4);
-    setFormat(formato);
     setMinimumSize(120, 90);
     setFocusPolicy(Qt::ClickFocus);
 }
@@ -187,8 +184,8 @@ TVisor3D::TMalla& TVisor3D::toro(int nivel)
                 const double nx = std::cos(fi) * std::cos(th), ny = std::cos(fi) * std::sin(th);
                 const double nz = std::sin(fi);
                 const double r = radio + kGrosorAnillo * std::cos(fi);
-                Vertice(v, float(r * std::cos(th)), float(r * std::sin(th)), float(kGrosorAnillo * nz), float(nx),
-                        float(ny), float(nz));
+                Vertice(v, float(r * std::cos(th)), float(r * std::sin(th)), float(kGrosorAnillo * nz),
+                        float(nx), float(ny), float(nz));
             }
         }
         for (int i = 0; i < kSeccionesAnillo; ++i)
@@ -222,7 +219,8 @@ TVisor3D::TMalla& TVisor3D::circulo(int nivel)
 void TVisor3D::dibujar(TMalla& malla, const QMatrix4x4& modelo, const QColor& color, bool conLuz)
 {
     programa_->setUniformValue("modelo", modelo);
-    programa_->setUniformValue("color", QVector3D(float(color.redF()), float(color.greenF()), float(color.blueF())));
+    programa_->setUniformValue("color",
+                               QVector3D(float(color.redF()), float(color.greenF()), float(color.blueF())));
     programa_->setUniformValue("conLuz", conLuz ? 1.f : 0.f);
     malla.vertices.bind();
     malla.indices.bind();
@@ -240,12 +238,18 @@ void TVisor3D::paintGL()
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!listo_ || !programa_) return;
     glEnable(GL_DEPTH_TEST);
+    // El suavizado de líneas es casi gratis; el multimuestreo cuadruplicaba el coste de cada fotograma con el
+    // OpenGL por software.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_LINE_SMOOTH);
 
     const QVector3D ojo = Vector(camara_.posicion);
     const QVector3D objetivo = Vector(camara_.objetivo);
     const float distancia = (objetivo - ojo).length();
     QMatrix4x4 proyeccion;
-    const float angulo = float(2.0 * std::atan(TangenteVision(camara_.distanciaFocal)) * 180.0 / std::numbers::pi);
+    const float angulo =
+        float(2.0 * std::atan(TangenteVision(camara_.distanciaFocal)) * 180.0 / std::numbers::pi);
     const float aspecto = height() > 0 ? float(width()) / float(height()) : 1.f;
     proyeccion.perspective(angulo, aspecto, std::max(0.01f, distancia - 2.f), distancia + 2.f);
     QMatrix4x4 vista;
