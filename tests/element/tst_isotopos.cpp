@@ -13,6 +13,8 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -53,6 +55,8 @@ QString Repetir(QChar c, int n)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(TRotuloTarta)
 
 class TstIsotopos : public QObject
 {
@@ -537,6 +541,169 @@ private slots:
                 {kNaturalesBien, u"[CARDA DE ISOTOPOS] Se obtienen los isotopos radiactivos desde "_qs + rad};
         esperada += kConErrores;
         QCOMPARE(leerTraza(), esperada);
+    }
+
+    // Lo que la ventana de isótopos calcula sin dibujar: valor y rótulo de cada porción, texto HTML que se
+    // puede mostrar y la colocación de los rótulos de la gráfica.
+
+    void valorAbundancia_data()
+    {
+        QTest::addColumn<QString>("abundancia");
+        QTest::addColumn<double>("valor"); // negativo: sin porción
+        QTest::newRow("punto decimal y paréntesis pegado") << u"99.985(1)"_qs << 99.985;
+        QTest::newRow("coma decimal, paréntesis separado") << u"0,7204 (6)"_qs << 0.7204;
+        QTest::newRow("entero") << u"100"_qs << 100.0;
+        QTest::newRow("blancos delante") << u"  4,85 (171)"_qs << 4.85;
+        QTest::newRow("cero") << u"0 (1)"_qs << 0.0;
+        QTest::newRow("sin dato") << u"--"_qs << -1.0;
+        QTest::newRow("vacía") << QString() << -1.0;
+        QTest::newRow("solo texto") << u"trazas"_qs << -1.0;
+        QTest::newRow("dos separadores") << u"1.5.3"_qs << -1.0;
+        QTest::newRow("negativa") << u"-5"_qs << -1.0;
+    }
+    void valorAbundancia()
+    {
+        QFETCH(QString, abundancia);
+        QFETCH(double, valor);
+        const std::optional<double> v = ValorAbundancia(abundancia);
+        if (valor < 0) {
+            QVERIFY2(!v, qPrintable(u"valor inesperado %1"_qs.arg(v.value_or(0))));
+        } else {
+            QVERIFY(v);
+            QCOMPARE(*v, valor);
+        }
+    }
+
+    void rotuloPorcion_data()
+    {
+        QTest::addColumn<QString>("isotopo");
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("sin ceros sobrantes") << u"<sup>235</sup>U"_qs << 0.7204 << u"235U 0,7204 %"_qs;
+        QTest::newRow("entero") << u"<sup>9</sup>Be"_qs << 100.0 << u"9Be 100 %"_qs;
+        QTest::newRow("isómero") << u"<sup>180m</sup>Ta"_qs << 0.01201 << u"180mTa 0,01201 %"_qs;
+        QTest::newRow("nueve decimales") << u"X"_qs << 0.000000001 << u"X 0,000000001 %"_qs;
+        QTest::newRow("más allá de nueve, cero") << u"X"_qs << 0.0000000004 << u"X 0 %"_qs;
+        QTest::newRow("error de coma flotante") << u"X"_qs << 0.1 + 0.2 << u"X 0,3 %"_qs;
+        QTest::newRow("miles agrupados") << u"X"_qs << 1234567.5 << u"X 1.234.567,5 %"_qs;
+        QTest::newRow("blancos de la notación") << u" <sup>2</sup>H "_qs << 0.0145 << u"2H 0,0145 %"_qs;
+    }
+    void rotuloPorcion()
+    {
+        QFETCH(QString, isotopo);
+        QFETCH(double, valor);
+        QFETCH(QString, esperado);
+        QCOMPARE(RotuloPorcion(isotopo, valor), esperado);
+    }
+
+    void marcadoVisible_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("signo menor que")
+            << u"SF < 6·10<sup>-11</sup> %"_qs << u"SF &lt; 6·10<sup>-11</sup> %"_qs;
+        QTest::newRow("menor que pegado a un número") << u"IT <0,18 %"_qs << u"IT &lt;0,18 %"_qs;
+        QTest::newRow("al final") << u"a <"_qs << u"a &lt;"_qs;
+        QTest::newRow("etiquetas intactas")
+            << u"<sup>3</sup>H<br>µ<sub>N</sub>"_qs << u"<sup>3</sup>H<br>µ<sub>N</sub>"_qs;
+        QTest::newRow("comentario") << u"<!-- x -->a"_qs << u"<!-- x -->a"_qs;
+        QTest::newRow("sin marcas") << u"ß- 100 %"_qs << u"ß- 100 %"_qs;
+    }
+    void marcadoVisible()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, esperado);
+        QCOMPARE(MarcadoVisible(texto), esperado);
+    }
+
+    void lineasSinMarcas_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::newRow("una línea") << u"<sup>235</sup>U"_qs << QStringList{u"235U"_qs};
+        QTest::newRow("dos líneas") << u"a 100 %<br>SF 9,4·10<sup>-8</sup> %"_qs
+                                    << QStringList{u"a 100 %"_qs, u"SF 9,4·10-8 %"_qs};
+        QTest::newRow("saltos de otras formas")
+            << u"a<BR/>b<br />c"_qs << QStringList{u"a"_qs, u"b"_qs, u"c"_qs};
+        QTest::newRow("signo menor que")
+            << u"SF < 6·10<sup>-11</sup> %<br>IT ?"_qs << QStringList{u"SF < 6·10-11 %"_qs, u"IT ?"_qs};
+    }
+    void lineasSinMarcas()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QStringList, esperado);
+        QCOMPARE(LineasSinMarcas(texto), esperado);
+    }
+
+    void escalonesRotulos_data()
+    {
+        QTest::addColumn<std::vector<double>>("valores");
+        QTest::addColumn<std::vector<int>>("esperado");
+        // El uranio: 234 y 235, juntos a las 12; el 234, más cerca del eje, por encima.
+        QTest::newRow("uranio") << std::vector<double>{0.0054, 0.7204, 99.2742} << std::vector<int>{1, 0, 0};
+        // El calcio: cinco porciones estrechas seguidas antes de las 12; la última, la más alta.
+        QTest::newRow("calcio") << std::vector<double>{96.941, 0.647, 0.135, 2.086, 0.004, 0.187}
+                                << std::vector<int>{0, 0, 1, 2, 3, 4};
+        // La racha da la vuelta por las 12: la primera porción va con las dos últimas.
+        QTest::newRow("racha que da la vuelta")
+            << std::vector<double>{0.5, 98, 0.5, 1.0} << std::vector<int>{2, 0, 0, 1};
+        QTest::newRow("porciones anchas") << std::vector<double>{30, 30, 40} << std::vector<int>{0, 0, 0};
+        QTest::newRow("una sola") << std::vector<double>{100} << std::vector<int>{0};
+        QTest::newRow("ninguna") << std::vector<double>{} << std::vector<int>{};
+        QTest::newRow("todo ceros") << std::vector<double>{0, 0} << std::vector<int>{0, 0};
+    }
+    void escalonesRotulos()
+    {
+        QFETCH(std::vector<double>, valores);
+        QFETCH(std::vector<int>, esperado);
+        QCOMPARE(EscalonesRotulos(valores), esperado);
+    }
+
+    void disponerTarta_data()
+    {
+        QTest::addColumn<double>("ancho");
+        QTest::addColumn<double>("alto");
+        QTest::addColumn<TRotuloTarta>("rotulo");
+        QTest::addColumn<double>("tamano");
+        // Con sitio de sobra, la tarta de siempre.
+        QTest::newRow("sitio de sobra") << 800.0 << 800.0 << TRotuloTarta{90, 0, 50, 14} << 0.7;
+        // A las 3, el texto de 300 px ha de caber a la derecha: 1,15 R + 5 + 300 + 2 = 400.
+        QTest::newRow("rótulo ancho a las 3")
+            << 800.0 << 400.0 << TRotuloTarta{90, 0, 300, 14} << (400 - 307) / 1.15 / 200;
+        // A las 12 con dos escalones de 18 px: 1,15 R + 5 + 36 + 14 + 2 = 200.
+        QTest::newRow("escalón a las 12")
+            << 800.0 << 400.0 << TRotuloTarta{0, 2, 40, 14} << (200 - 57) / 1.15 / 200;
+        // A las 6 el texto queda por encima del extremo del brazo: solo cuenta el brazo.
+        QTest::newRow("a las 6") << 800.0 << 400.0 << TRotuloTarta{180, 2, 40, 14} << (200 - 43) / 1.15 / 200;
+        // Si no cabe ni la tarta más pequeña, esa.
+        QTest::newRow("sin sitio") << 100.0 << 100.0 << TRotuloTarta{90, 0, 300, 14} << 0.1;
+    }
+    void disponerTarta()
+    {
+        QFETCH(double, ancho);
+        QFETCH(double, alto);
+        QFETCH(TRotuloTarta, rotulo);
+        QFETCH(double, tamano);
+        const TDisposicionTarta d = DisponerTarta(ancho, alto, {rotulo});
+        QCOMPARE(d.tamano, tamano);
+        QCOMPARE(int(d.brazos.size()), 1);
+        // El brazo lleva el texto un escalón (alto del texto y holgura) más lejos por cada uno.
+        const double radio = d.tamano * std::min(ancho, alto) / 2;
+        QCOMPARE(d.brazos[0] * radio, 0.15 * radio + rotulo.escalon * (rotulo.alto + 4));
+    }
+
+    void disponerTartaEscalonada()
+    {
+        // Los rótulos del uranio en un área pequeña: cada escalón separa los textos al menos su alto, y el
+        // más alto no se sale por arriba.
+        const std::vector<TRotuloTarta> rotulos{{0.01, 1, 90, 16}, {1.3, 0, 90, 16}, {181.3, 0, 100, 16}};
+        const TDisposicionTarta d = DisponerTarta(300, 200, rotulos);
+        const double radio = d.tamano * 100;
+        const double separacion = (d.brazos[0] - d.brazos[1]) * radio;
+        QVERIFY2(separacion >= 16, qPrintable(QString::number(separacion)));
+        const double cima = (1 + d.brazos[0]) * radio + 5 + 16;
+        QVERIFY2(cima <= 100, qPrintable(QString::number(cima)));
+        QVERIFY(d.tamano < 0.7);
     }
 
 private:
