@@ -259,95 +259,206 @@ QStringList LineasSinMarcas(QStringView texto)
     return lineas;
 }
 
-std::vector<int> EscalonesRotulos(const std::vector<double>& valores)
-{
-    constexpr double kEstrecha = 12; // [°] por debajo, el rótulo choca con el de la vecina
-    const auto n = valores.size();
-    std::vector<int> escalones(n, 0);
-    double total = 0;
-    for (double v : valores)
-        total += std::max(v, 0.0);
-    if (n < 2 || total <= 0) return escalones;
+namespace {
 
-    std::vector<double> centro(n);
-    std::vector<bool> estrecha(n);
+constexpr double kBrazo = 0.15; // el brazo de siempre, en radios
+constexpr double kHolgura = 2;  // [px] entre dos rótulos y entre un rótulo y el borde
+constexpr double kGrados = std::numbers::pi / 180;
+
+/// La posición de una porción en la tarta girada.
+struct TAngulos
+{
+    double centro; ///< [°] centro de la porción, desde las 12 (0..360)
+    double brazo;  ///< [°] dirección del brazo: la gráfica no deja que apunte casi en vertical hacia abajo
+};
+
+/// Centro de cada porción tras girar la tarta @p giro grados.
+std::vector<TAngulos> Angulos(const std::vector<TPorcionTarta>& porciones, double giro)
+{
+    double total = 0;
+    for (const TPorcionTarta& p : porciones)
+        total += std::max(p.valor, 0.0);
+    std::vector<TAngulos> angulos;
     double acumulado = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const double arco = 360 * std::max(valores[i], 0.0) / total;
-        centro[i] = acumulado + arco / 2;
-        estrecha[i] = arco < kEstrecha;
+    for (const TPorcionTarta& p : porciones) {
+        const double arco = total > 0 ? 360 * std::max(p.valor, 0.0) / total : 0;
+        const double centro = std::fmod(acumulado + arco / 2 + giro + 720, 360);
+        double brazo = centro;
+        if (brazo > 170 && brazo < 180) brazo = 170;
+        if (brazo > 180 && brazo < 190) brazo = 190;
+        angulos.push_back({centro, brazo});
         acumulado += arco;
     }
-    // Las rachas dan la vuelta: la última porción acaba donde empieza la primera. Se empieza a contar tras
-    // una porción ancha, que con 30 porciones o menos siempre hay; con más, todas pueden ser estrechas y no
-    // hay escalera que las separe.
-    const auto ancha = std::find(estrecha.begin(), estrecha.end(), false);
-    if (ancha == estrecha.end()) return escalones;
-    const std::size_t inicio = static_cast<std::size_t>(ancha - estrecha.begin()) + 1;
-    std::vector<std::size_t> racha;
-    const auto cerrarRacha = [&] {
-        // Cuanto más lejos del eje vertical (de las 12 o de las 6), más bajo el escalón.
-        const auto lejania = [&](std::size_t i) {
-            return std::abs(std::sin(centro[i] * std::numbers::pi / 180));
-        };
-        std::stable_sort(racha.begin(), racha.end(),
-                         [&](std::size_t a, std::size_t b) { return lejania(a) > lejania(b); });
-        for (std::size_t r = 0; r < racha.size(); ++r)
-            escalones[racha[r]] = racha.size() < 2 ? 0 : int(r);
-        racha.clear();
-    };
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t i = (inicio + k) % n;
-        if (estrecha[i])
-            racha.push_back(i);
-        else
-            cerrarRacha();
-    }
-    cerrarRacha();
-    return escalones;
+    return angulos;
 }
 
-TDisposicionTarta DisponerTarta(double ancho, double alto, const std::vector<TRotuloTarta>& rotulos,
-                                double separacion)
+/// Giro que deja centrada en las 12 la racha más larga de porciones estrechas seguidas (0 si no hay).
+double GiroTarta(const std::vector<TPorcionTarta>& porciones)
 {
-    constexpr double kBrazo = 0.15; // el brazo de siempre, en radios
-    constexpr double kMaximo = 0.7;
-    constexpr double kMinimo = 0.1;
-    constexpr double kHolgura = 2; // [px] el rótulo no toca el borde
-    const double lado = std::min(ancho, alto) / 2;
-    TDisposicionTarta d;
-    if (lado <= 0) {
-        d.brazos.assign(rotulos.size(), kBrazo);
-        return d;
+    constexpr double kEstrecha = 12; // [°]
+    const auto n = porciones.size();
+    double total = 0;
+    for (const TPorcionTarta& p : porciones)
+        total += std::max(p.valor, 0.0);
+    if (n < 2 || total <= 0) return 0;
+    std::vector<double> arco(n);
+    std::vector<double> inicio(n);
+    double acumulado = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        arco[i] = 360 * std::max(porciones[i].valor, 0.0) / total;
+        inicio[i] = acumulado;
+        acumulado += arco[i];
     }
-    // Cada escalón sube una línea del texto más alto.
-    double paso = 0;
-    for (const TRotuloTarta& r : rotulos)
-        paso = std::max(paso, r.alto + 2 * kHolgura);
+    // Las rachas dan la vuelta (la última porción acaba donde empieza la primera): se cuentan desde una
+    // porción ancha, que con 30 porciones o menos siempre hay.
+    const auto ancha = std::find_if(arco.begin(), arco.end(), [](double a) { return a >= kEstrecha; });
+    if (ancha == arco.end()) return 0;
+    const std::size_t primera = static_cast<std::size_t>(ancha - arco.begin()) + 1;
+    std::size_t mejorDesde = 0, mejorLargo = 0, desde = 0, largo = 0;
+    for (std::size_t k = 0; k <= n; ++k) {
+        const std::size_t i = (primera + k) % n;
+        if (k < n && arco[i] < kEstrecha) {
+            if (largo++ == 0) desde = i;
+        } else {
+            if (largo > mejorLargo) {
+                mejorLargo = largo;
+                mejorDesde = desde;
+            }
+            largo = 0;
+        }
+    }
+    if (mejorLargo < 2) return 0;
+    const std::size_t ultima = (mejorDesde + mejorLargo - 1) % n;
+    const double a = inicio[mejorDesde];
+    double b = inicio[ultima] + arco[ultima];
+    if (b < a) b += 360;
+    double giro = -(a + b) / 2;
+    while (giro <= -180)
+        giro += 360;
+    return giro;
+}
 
-    // El extremo del brazo está a (radio · a + b) del centro en la dirección de la porción: cada borde del
-    // área pone un radio máximo.
-    double radio = kMaximo * lado;
+/// Base (y, hacia abajo, desde el centro) del texto del rótulo de la porción @p a con un brazo de @p brazo
+/// píxeles.
+double BaseRotulo(const TAngulos& a, double radio, double brazo, double separacion)
+{
+    return -((radio + separacion) * std::cos(a.centro * kGrados) + brazo * std::cos(a.brazo * kGrados));
+}
+
+/** Píxeles que hay que alargar el brazo de cada rótulo, sobre el de siempre, para que los de un mismo lado
+ *  no se monten. En cada lado se parte del rótulo más cercano a la horizontal: los de encima se apilan hacia
+ *  arriba y los de debajo hacia abajo, y cada uno que chocaría con el anterior se aparta alargando su brazo.
+ */
+std::vector<double> Alargues(const std::vector<TPorcionTarta>& porciones,
+                             const std::vector<TAngulos>& angulos, double radio, double separacion,
+                             double maximo)
+{
+    const auto n = porciones.size();
+    std::vector<double> alargue(n, 0);
+    for (const bool derecha : {true, false}) {
+        std::vector<std::size_t> lado;
+        for (std::size_t i = 0; i < n; ++i)
+            if ((angulos[i].brazo < 180) == derecha) lado.push_back(i);
+        if (lado.empty()) continue;
+        const auto base = [&](std::size_t i) {
+            return BaseRotulo(angulos[i], radio, kBrazo * radio + alargue[i], separacion);
+        };
+        std::stable_sort(lado.begin(), lado.end(),
+                         [&](std::size_t a, std::size_t b) { return base(a) < base(b); });
+        const auto horizontal = std::max_element(lado.begin(), lado.end(), [&](std::size_t a, std::size_t b) {
+            return std::abs(std::sin(angulos[a].brazo * kGrados)) <
+                   std::abs(std::sin(angulos[b].brazo * kGrados));
+        });
+        // Hacia arriba: la base de cada uno, sobre el texto del de debajo.
+        double techo = base(*horizontal) - porciones[*horizontal].alto;
+        for (auto it = std::make_reverse_iterator(horizontal); it != lado.rend(); ++it) {
+            const double coseno = std::cos(angulos[*it].brazo * kGrados);
+            const double falta = base(*it) - (techo - kHolgura);
+            if (falta > 0 && coseno > 1e-3) alargue[*it] = std::min(maximo, alargue[*it] + falta / coseno);
+            techo = base(*it) - porciones[*it].alto;
+        }
+        // Hacia abajo: el texto de cada uno, bajo la base del de encima.
+        double suelo = base(*horizontal);
+        for (auto it = std::next(horizontal); it != lado.end(); ++it) {
+            const double coseno = std::cos(angulos[*it].brazo * kGrados);
+            const double falta = suelo + kHolgura - (base(*it) - porciones[*it].alto);
+            if (falta > 0 && coseno < -1e-3) alargue[*it] = std::min(maximo, alargue[*it] + falta / -coseno);
+            suelo = base(*it);
+        }
+    }
+    return alargue;
+}
+
+/// El mayor radio con el que los rótulos, con sus brazos alargados @p alargue, quedan dentro del área.
+double RadioQueCabe(double ancho, double alto, const std::vector<TPorcionTarta>& porciones,
+                    const std::vector<TAngulos>& angulos, const std::vector<double>& alargue,
+                    double separacion, double radio)
+{
+    // Cada borde da una condición lineal en el radio: a · radio + b ≤ espacio.
     const auto limitar = [&radio](double a, double b, double espacio) {
         if (a > 1e-9) radio = std::min(radio, (espacio - b) / a);
     };
-    for (const TRotuloTarta& r : rotulos) {
-        const double angulo = r.angulo * std::numbers::pi / 180;
-        const double seno = std::abs(std::sin(angulo));
-        const double coseno = std::cos(angulo);
-        const double extra = separacion + r.escalon * paso;
+    for (std::size_t i = 0; i < porciones.size(); ++i) {
+        const double sc = std::sin(angulos[i].centro * kGrados), sb = std::sin(angulos[i].brazo * kGrados);
+        const double cc = std::cos(angulos[i].centro * kGrados), cb = std::cos(angulos[i].brazo * kGrados);
+        const double w = porciones[i].ancho, h = porciones[i].alto, e = alargue[i];
         // A lo ancho, el texto sigue al brazo hacia fuera.
-        limitar((1 + kBrazo) * seno, extra * seno + r.ancho + kHolgura, ancho / 2);
-        // Arriba el texto queda sobre el brazo; abajo, el brazo llega hasta la base del texto.
-        if (coseno > 0)
-            limitar((1 + kBrazo) * coseno, extra * coseno + r.alto + kHolgura, alto / 2);
-        else
-            limitar((1 + kBrazo) * -coseno, extra * -coseno + kHolgura, alto / 2);
+        const double signo = angulos[i].brazo < 180 ? 1 : -1;
+        limitar(signo * (sc + kBrazo * sb), signo * (separacion * sc + e * sb) + w + kHolgura, ancho / 2);
+        // Arriba cuenta el texto sobre el extremo del brazo; abajo, el extremo.
+        limitar(cc + kBrazo * cb, separacion * cc + e * cb + h + kHolgura, alto / 2);
+        limitar(-(cc + kBrazo * cb), -(separacion * cc + e * cb) + kHolgura, alto / 2);
     }
-    radio = std::max(radio, kMinimo * lado);
+    return radio;
+}
+
+} // namespace
+
+TDisposicionTarta DisponerTarta(double ancho, double alto, const std::vector<TPorcionTarta>& porciones,
+                                double separacion)
+{
+    constexpr double kMaximo = 0.7;
+    constexpr double kMinimo = 0.1;
+    TDisposicionTarta d;
+    d.giro = GiroTarta(porciones);
+    const double lado = std::min(ancho, alto) / 2;
+    if (lado <= 0 || porciones.empty()) {
+        d.brazos.assign(porciones.size(), kBrazo);
+        return d;
+    }
+    const std::vector<TAngulos> angulos = Angulos(porciones, d.giro);
+    // Con menos radio los rótulos se juntan y hay que apartarlos más, lo que pide aún menos radio: se repite
+    // hasta que el radio no cambia.
+    double radio = kMaximo * lado;
+    std::vector<double> alargue;
+    for (int vuelta = 0; vuelta < 30; ++vuelta) {
+        alargue = Alargues(porciones, angulos, radio, separacion, lado);
+        const double cabe = std::max(kMinimo * lado, RadioQueCabe(ancho, alto, porciones, angulos, alargue,
+                                                                  separacion, kMaximo * lado));
+        if (cabe >= radio - 0.25) break;
+        radio = cabe;
+    }
+    alargue = Alargues(porciones, angulos, radio, separacion, lado);
     d.tamano = radio / lado;
-    d.brazos.reserve(rotulos.size());
-    for (const TRotuloTarta& r : rotulos)
-        d.brazos.push_back(kBrazo + r.escalon * paso / radio);
+    for (double e : alargue)
+        d.brazos.push_back(kBrazo + e / radio);
     return d;
+}
+
+std::vector<QRectF> RectangulosRotulos(double ancho, double alto, const std::vector<TPorcionTarta>& porciones,
+                                       const TDisposicionTarta& d, double separacion)
+{
+    const double radio = d.tamano * std::min(ancho, alto) / 2;
+    const std::vector<TAngulos> angulos = Angulos(porciones, d.giro);
+    std::vector<QRectF> rectangulos;
+    for (std::size_t i = 0; i < porciones.size(); ++i) {
+        const TAngulos& a = angulos[i];
+        const double brazo = d.brazos[i] * radio;
+        const double x =
+            (radio + separacion) * std::sin(a.centro * kGrados) + brazo * std::sin(a.brazo * kGrados);
+        const double y = BaseRotulo(a, radio, brazo, separacion);
+        const double w = porciones[i].ancho, h = porciones[i].alto;
+        rectangulos.emplace_back(a.brazo < 180 ? x : x - w, y - h, w, h);
+    }
+    return rectangulos;
 }

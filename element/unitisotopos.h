@@ -4,6 +4,7 @@
 #include "core/tiposisotopos.h"
 #include "core/unitelementos.h"
 
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -55,33 +56,36 @@ QString MarcadoVisible(QStringView texto);
  * cada una ("a 100 %<br>SF < 1 %" → {"a 100 %", "SF < 1 %"}). */
 QStringList LineasSinMarcas(QStringView texto);
 
-/** @brief Escalón del rótulo de cada porción de una gráfica de tarta de valores @p valores (porciones en
- * orden, en el sentido de las agujas del reloj desde las 12). Las porciones estrechas (menos de 12°) que van
- * seguidas pondrían sus rótulos uno encima de otro: dentro de cada racha, la más cercana al eje vertical
- * lleva el escalón más alto (su brazo, el más largo, no cruza el rótulo de ninguna vecina) y la más lejana
- * el 0. Las demás porciones, 0. */
-std::vector<int> EscalonesRotulos(const std::vector<double>& valores);
-
-/// Un rótulo de fuera de una gráfica de tarta, en píxeles.
-struct TRotuloTarta
+/// Una porción de una gráfica de tarta y la medida de su rótulo, que va fuera de la tarta.
+struct TPorcionTarta
 {
-    double angulo = 0; ///< [°] centro de su porción, desde las 12 en el sentido de las agujas del reloj
-    int escalon = 0;   ///< de EscalonesRotulos
-    double ancho = 0;  ///< [px] del texto
-    double alto = 0;   ///< [px] del texto
+    double valor = 0; ///< parte de la tarta (las negativas cuentan como 0)
+    double ancho = 0; ///< [px] del texto del rótulo
+    double alto = 0;  ///< [px] del texto del rótulo
 };
 
-/// Cómo se dibuja una tarta con sus rótulos dentro de su área.
+/// Cómo se dibuja una tarta para que sus rótulos quepan en su área sin montarse.
 struct TDisposicionTarta
 {
+    double giro = 0;            ///< [°] comienzo de la primera porción, desde las 12 (-180..180)
     double tamano = 0.7;        ///< radio / (lado menor del área / 2)
     std::vector<double> brazos; ///< largo del brazo de cada rótulo / radio
 };
 
-/** @brief Radio de la tarta y brazo de cada rótulo para que todos los rótulos de @p rotulos quepan en un área
- * de @p ancho × @p alto píxeles con la tarta centrada (un rótulo que se sale no se dibuja) y cada escalón
- * quede una línea de texto más lejos que el anterior. El texto va a la derecha del brazo en la mitad derecha
- * y a la izquierda en la otra, con su base a la altura del extremo del brazo, que empieza a @p separacion
- * píxeles del borde. El tamaño no pasa de 0,7 ni baja de 0,1. */
-TDisposicionTarta DisponerTarta(double ancho, double alto, const std::vector<TRotuloTarta>& rotulos,
+/** @brief Giro, radio y brazos de una gráfica de tarta con las porciones @p porciones (en orden, en el
+ * sentido de las agujas del reloj) centrada en un área de @p ancho × @p alto píxeles. Cada rótulo cuelga de
+ * un brazo que sale del centro de su porción a @p separacion píxeles del borde; el texto va a la derecha del
+ * extremo del brazo en la mitad derecha y a la izquierda en la otra, con su base a la altura de ese extremo
+ * (RectangulosRotulos). Las porciones estrechas seguidas pondrían sus rótulos uno encima de otro: la tarta
+ * gira para que la racha más larga de porciones de menos de 12° quede centrada en las 12, con sus rótulos a
+ * los dos lados del eje, y en cada lado los rótulos que se montarían se apartan alargando el brazo del más
+ * cercano al eje vertical (así ningún brazo cruza el rótulo de otro). El radio es el mayor que deja todos los
+ * rótulos dentro del área (un rótulo que se sale no se dibuja), sin pasar de 0,7 ni bajar de 0,1 en la medida
+ * de TDisposicionTarta::tamano. */
+TDisposicionTarta DisponerTarta(double ancho, double alto, const std::vector<TPorcionTarta>& porciones,
                                 double separacion = 5);
+
+/** @brief Dónde queda el texto de cada rótulo de la tarta dispuesta @p d, en píxeles, con el centro del área
+ * en el origen (y hacia abajo). */
+std::vector<QRectF> RectangulosRotulos(double ancho, double alto, const std::vector<TPorcionTarta>& porciones,
+                                       const TDisposicionTarta& d, double separacion = 5);

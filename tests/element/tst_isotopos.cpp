@@ -56,8 +56,6 @@ QString Repetir(QChar c, int n)
 
 } // namespace
 
-Q_DECLARE_METATYPE(TRotuloTarta)
-
 class TstIsotopos : public QObject
 {
     Q_OBJECT
@@ -635,75 +633,93 @@ private slots:
         QCOMPARE(LineasSinMarcas(texto), esperado);
     }
 
-    void escalonesRotulos_data()
+    void giroTarta_data()
     {
         QTest::addColumn<std::vector<double>>("valores");
-        QTest::addColumn<std::vector<int>>("esperado");
-        // El uranio: 234 y 235, juntos a las 12; el 234, más cerca del eje, por encima.
-        QTest::newRow("uranio") << std::vector<double>{0.0054, 0.7204, 99.2742} << std::vector<int>{1, 0, 0};
-        // El calcio: cinco porciones estrechas seguidas antes de las 12; la última, la más alta.
-        QTest::newRow("calcio") << std::vector<double>{96.941, 0.647, 0.135, 2.086, 0.004, 0.187}
-                                << std::vector<int>{0, 0, 1, 2, 3, 4};
+        QTest::addColumn<double>("giro");
+        // El uranio: 234 y 235, juntos, quedan centrados en las 12.
+        QTest::newRow("uranio") << std::vector<double>{0.0054, 0.7204, 99.2742} << -1.3062;
+        // El calcio: cinco porciones estrechas seguidas antes de las 12.
+        QTest::newRow("calcio") << std::vector<double>{96.941, 0.647, 0.135, 2.086, 0.004, 0.187} << 5.5061;
         // La racha da la vuelta por las 12: la primera porción va con las dos últimas.
-        QTest::newRow("racha que da la vuelta")
-            << std::vector<double>{0.5, 98, 0.5, 1.0} << std::vector<int>{2, 0, 0, 1};
-        QTest::newRow("porciones anchas") << std::vector<double>{30, 30, 40} << std::vector<int>{0, 0, 0};
-        QTest::newRow("una sola") << std::vector<double>{100} << std::vector<int>{0};
-        QTest::newRow("ninguna") << std::vector<double>{} << std::vector<int>{};
-        QTest::newRow("todo ceros") << std::vector<double>{0, 0} << std::vector<int>{0, 0};
+        QTest::newRow("racha que da la vuelta") << std::vector<double>{0.5, 98, 0.5, 1.0} << 1.8;
+        // Dos rachas: se centra la más larga.
+        QTest::newRow("dos rachas") << std::vector<double>{1, 1, 46.5, 0.4, 0.5, 0.6, 50} << -177.3;
+        QTest::newRow("porciones anchas") << std::vector<double>{30, 30, 40} << 0.0;
+        QTest::newRow("una sola") << std::vector<double>{100} << 0.0;
+        QTest::newRow("ninguna") << std::vector<double>{} << 0.0;
+        QTest::newRow("todo ceros") << std::vector<double>{0, 0} << 0.0;
     }
-    void escalonesRotulos()
+    void giroTarta()
     {
         QFETCH(std::vector<double>, valores);
-        QFETCH(std::vector<int>, esperado);
-        QCOMPARE(EscalonesRotulos(valores), esperado);
+        QFETCH(double, giro);
+        std::vector<TPorcionTarta> porciones;
+        for (double v : valores)
+            porciones.push_back({v, 80, 16});
+        const TDisposicionTarta d = DisponerTarta(2000, 2000, porciones);
+        QVERIFY2(std::abs(d.giro - giro) < 1e-3, qPrintable(QString::number(d.giro)));
+        QCOMPARE(d.brazos.size(), valores.size());
     }
 
-    void disponerTarta_data()
+    void rotulosTarta_data()
     {
-        QTest::addColumn<double>("ancho");
-        QTest::addColumn<double>("alto");
-        QTest::addColumn<TRotuloTarta>("rotulo");
+        QTest::addColumn<std::vector<double>>("valores");
+        QTest::addColumn<QSizeF>("area");
+        const std::pair<const char*, std::vector<double>> elementos[] = {
+            {"uranio", {0.0054, 0.7204, 99.2742}},
+            {"calcio", {96.941, 0.647, 0.135, 2.086, 0.004, 0.187}},
+            {"estaño", {0.97, 0.66, 0.34, 14.54, 7.68, 24.22, 8.59, 32.58, 4.63, 5.79}},
+            {"xenón", {0.095, 0.089, 1.91, 26.401, 4.071, 21.232, 26.909, 10.436, 8.857}},
+            {"dos mitades", {50, 50}},
+        };
+        for (const auto& [nombre, valores] : elementos)
+            for (const QSizeF area : {QSizeF(800, 500), QSizeF(400, 250), QSizeF(700, 200)})
+                QTest::addRow("%s, %gx%g", nombre, area.width(), area.height()) << valores << area;
+    }
+    void rotulosTarta()
+    {
+        // Todos los rótulos dentro del área y ninguno encima de otro, con la tarta tan grande como se pueda.
+        QFETCH(std::vector<double>, valores);
+        QFETCH(QSizeF, area);
+        std::vector<TPorcionTarta> porciones;
+        for (double v : valores)
+            porciones.push_back({v, 90, 16});
+        const TDisposicionTarta d = DisponerTarta(area.width(), area.height(), porciones);
+        QVERIFY(d.tamano > 0.1 && d.tamano <= 0.7);
+        for (double brazo : d.brazos)
+            QVERIFY(brazo >= 0.15);
+        const std::vector<QRectF> r = RectangulosRotulos(area.width(), area.height(), porciones, d);
+        const QRectF dentro(-area.width() / 2 - 0.5, -area.height() / 2 - 0.5, area.width() + 1,
+                            area.height() + 1);
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            QVERIFY2(dentro.contains(r[i]), qPrintable(u"el rótulo %1 se sale"_qs.arg(i + 1)));
+            for (std::size_t j = i + 1; j < r.size(); ++j)
+                QVERIFY2(!r[i].intersects(r[j]),
+                         qPrintable(u"los rótulos %1 y %2 se montan"_qs.arg(i + 1).arg(j + 1)));
+        }
+    }
+
+    void tamanoTarta_data()
+    {
+        QTest::addColumn<QSizeF>("area");
+        QTest::addColumn<double>("anchoRotulo");
         QTest::addColumn<double>("tamano");
-        // Con sitio de sobra, la tarta de siempre.
-        QTest::newRow("sitio de sobra") << 800.0 << 800.0 << TRotuloTarta{90, 0, 50, 14} << 0.7;
-        // A las 3, el texto de 300 px ha de caber a la derecha: 1,15 R + 5 + 300 + 2 = 400.
-        QTest::newRow("rótulo ancho a las 3")
-            << 800.0 << 400.0 << TRotuloTarta{90, 0, 300, 14} << (400 - 307) / 1.15 / 200;
-        // A las 12 con dos escalones de 18 px: 1,15 R + 5 + 36 + 14 + 2 = 200.
-        QTest::newRow("escalón a las 12")
-            << 800.0 << 400.0 << TRotuloTarta{0, 2, 40, 14} << (200 - 57) / 1.15 / 200;
-        // A las 6 el texto queda por encima del extremo del brazo: solo cuenta el brazo.
-        QTest::newRow("a las 6") << 800.0 << 400.0 << TRotuloTarta{180, 2, 40, 14} << (200 - 43) / 1.15 / 200;
-        // Si no cabe ni la tarta más pequeña, esa.
-        QTest::newRow("sin sitio") << 100.0 << 100.0 << TRotuloTarta{90, 0, 300, 14} << 0.1;
+        // Dos mitades con los rótulos a las 3 y a las 9.
+        QTest::newRow("sitio de sobra") << QSizeF(800, 800) << 50.0 << 0.7;
+        // El texto de 300 px ha de caber a un lado: 1,15 R + 5 + 300 + 2 = 400.
+        QTest::newRow("rótulos anchos") << QSizeF(800, 400) << 300.0 << (400 - 307) / 1.15 / 200;
+        QTest::newRow("sin sitio") << QSizeF(100, 100) << 300.0 << 0.1;
     }
-    void disponerTarta()
+    void tamanoTarta()
     {
-        QFETCH(double, ancho);
-        QFETCH(double, alto);
-        QFETCH(TRotuloTarta, rotulo);
+        QFETCH(QSizeF, area);
+        QFETCH(double, anchoRotulo);
         QFETCH(double, tamano);
-        const TDisposicionTarta d = DisponerTarta(ancho, alto, {rotulo});
+        const TDisposicionTarta d =
+            DisponerTarta(area.width(), area.height(), {{50, anchoRotulo, 16}, {50, anchoRotulo, 16}});
         QCOMPARE(d.tamano, tamano);
-        QCOMPARE(int(d.brazos.size()), 1);
-        // El brazo lleva el texto un escalón (alto del texto y holgura) más lejos por cada uno.
-        const double radio = d.tamano * std::min(ancho, alto) / 2;
-        QCOMPARE(d.brazos[0] * radio, 0.15 * radio + rotulo.escalon * (rotulo.alto + 4));
-    }
-
-    void disponerTartaEscalonada()
-    {
-        // Los rótulos del uranio en un área pequeña: cada escalón separa los textos al menos su alto, y el
-        // más alto no se sale por arriba.
-        const std::vector<TRotuloTarta> rotulos{{0.01, 1, 90, 16}, {1.3, 0, 90, 16}, {181.3, 0, 100, 16}};
-        const TDisposicionTarta d = DisponerTarta(300, 200, rotulos);
-        const double radio = d.tamano * 100;
-        const double separacion = (d.brazos[0] - d.brazos[1]) * radio;
-        QVERIFY2(separacion >= 16, qPrintable(QString::number(separacion)));
-        const double cima = (1 + d.brazos[0]) * radio + 5 + 16;
-        QVERIFY2(cima <= 100, qPrintable(QString::number(cima)));
-        QVERIFY(d.tamano < 0.7);
+        QCOMPARE(d.brazos, (std::vector<double>{0.15, 0.15}));
     }
 
 private:
