@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // elemira-capturas CARPETA: abre las ventanas de tablas y de elemento con datos reales, con el hierro
-// seleccionado, y guarda una imagen PNG de cada una (y de cada pestaña de propiedades) en CARPETA, y los diez
-// dibujos de estructura cristalina, a tamaño normal y a densidad triple, en CARPETA/cristales (solo para
-// mirarlos: no van en la documentación). Se ejecuta bajo Xvfb desde scripts/capturas.sh; sirve para mirar las
-// ventanas como las ve el usuario.
+// seleccionado, y guarda una imagen PNG de cada una (y de cada pestaña de propiedades, y de las de isótopos
+// con el uranio y el tecnecio) en CARPETA, y los diez dibujos de estructura cristalina, a tamaño normal y a
+// densidad triple, en CARPETA/cristales (solo para mirarlos: no van en la documentación). Se ejecuta bajo
+// Xvfb desde scripts/capturas.sh; sirve para mirar las ventanas como las ve el usuario.
 #include "app/cargadatos.h"
 #include "app/seleccion.h"
 #include "app/tfayuda.h"
 #include "app/tfmadre.h"
 #include "element/dibujoscristal.h"
+#include "element/tfisotopos.h"
 #include "element/tfpropiedades.h"
 #include "tables/tfleyenda.h"
 #include "tables/tftablaperiodica.h"
@@ -55,6 +56,35 @@ QWidget* Marco(QWidget* ventana)
     return sub ? static_cast<QWidget*>(sub) : ventana;
 }
 
+/// La ventana de isótopos con el uranio (naturales, radiactivos de varias líneas y la gráfica) y con el
+/// tecnecio (sin isótopos naturales: aviso y sin pestaña de gráfica), pestaña a pestaña. Con @p pocas, solo
+/// los radiactivos del uranio (la pestaña más ancha y alta) y la ventana principal con ella abierta.
+bool CapturarIsotopos(TFMadre& madre, const QDir& carpeta, bool pocas)
+{
+    madre.abrirVentana(TVentana::Isotopos);
+    TFIsotopos* v = madre.isotopos();
+    QTabWidget* pestanas = v->pestanas();
+    const char* sufijos[] = {"naturales", "radiactivos", "grafica"};
+    bool ok = true;
+    for (const auto& [numero, nombre] : {std::pair{92, "uranio"}, std::pair{43, "tecnecio"}}) {
+        SeleccionarElemento(madre, numero);
+        for (int i = 0; i < pestanas->count(); ++i) {
+            if (!pestanas->isTabVisible(i) || (pocas && i != TFIsotopos::Radiactivos)) continue;
+            pestanas->setCurrentIndex(i);
+            ok &= Guardar(
+                Marco(v), carpeta,
+                QStringLiteral("isotopos-%1-%2").arg(QLatin1String(nombre), QLatin1String(sufijos[i])));
+        }
+        if (pocas) {
+            ok &= Guardar(&madre, carpeta, QStringLiteral("principal-isotopos"));
+            break;
+        }
+    }
+    pestanas->setCurrentIndex(TFIsotopos::Naturales);
+    SeleccionarElemento(madre, 26);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -88,6 +118,7 @@ int main(int argc, char* argv[])
         lista->setCurrentIndex(origen);
         emit lista->activated(origen);
         ok &= GuardarPantalla(madre, carpeta, QStringLiteral("principal-leyenda-origen"));
+        ok &= CapturarIsotopos(madre, carpeta, true);
         return ok ? 0 : 1;
     }
 
@@ -148,6 +179,8 @@ int main(int argc, char* argv[])
     // La ayuda en su página de inicio.
     madre.abrirAyuda(0);
     ok &= Guardar(madre.ayuda(), carpeta, QStringLiteral("ayuda"));
+
+    ok &= CapturarIsotopos(madre, carpeta, false);
 
     // Los dibujos de estructura cristalina, sueltos: a densidad triple se ve si se dibujan o se estiran.
     const QDir cristales(carpeta.filePath(QStringLiteral("cristales")));
