@@ -24,7 +24,7 @@ namespace {
 template <class F> void Fotogramas(benchmark::State& estado, TVisor3D& visor, F avanzar)
 {
     QEventLoop espera;
-    QObject::connect(&visor, &QOpenGLWidget::frameSwapped, &espera, &QEventLoop::quit);
+    QObject::connect(&visor, &TVisor3D::fotogramaPintado, &espera, &QEventLoop::quit);
     // El primer fotograma prepara las mallas: no cuenta.
     visor.update();
     espera.exec();
@@ -47,7 +47,11 @@ void BM_VisorOganeson(benchmark::State& estado)
     const TPasoAnimacion paso = PasoAnimacion(TModoAnimacion::AnimarOrbitales, 30);
     Fotogramas(estado, visor, [&] { AvanzarFotograma(escena, paso); });
 }
-BENCHMARK(BM_VisorOganeson)->Args({640, 480})->Args({1200, 800})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_VisorOganeson)
+    ->Args({640, 480})
+    ->Args({1200, 800})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 /** El caso real: la ventana principal a toda la pantalla con la disposición inicial (tabla, propiedades y
  * vista 3D) y el oganesón animando sus anillos. Con una vista OpenGL, cada fotograma recompone la ventana
@@ -70,7 +74,10 @@ void BM_ProgramaOganeson(benchmark::State& estado)
     // Los fotogramas los marca la prueba, no el temporizador de la ventana.
     v->findChild<QTimer*>(QStringLiteral("GLCadencer1"))->stop();
     Fotogramas(estado, *v->visor(), [v] { v->fotograma(); });
-    estado.SetLabel(QStringLiteral("vista %1×%2").arg(v->tamanoVista().width()).arg(v->tamanoVista().height()).toStdString());
+    estado.SetLabel(QStringLiteral("vista %1×%2")
+                        .arg(v->tamanoVista().width())
+                        .arg(v->tamanoVista().height())
+                        .toStdString());
 }
 // La disposición inicial tal cual, y la ventana 3D agrandada a 900 × 700.
 BENCHMARK(BM_ProgramaOganeson)->Args({0, 0})->Args({900, 700})->Unit(benchmark::kMillisecond)->UseRealTime();

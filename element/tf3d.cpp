@@ -456,7 +456,7 @@ void TF3D::cambiarFondo(int indice)
 
 bool TF3D::guardarImagen(const QString& ruta)
 {
-    QImage imagen = GLSceneViewer1 ? GLSceneViewer1->grabFramebuffer() : avisoSinOpenGL->grab().toImage();
+    QImage imagen = GLSceneViewer1 ? GLSceneViewer1->capturar() : avisoSinOpenGL->grab().toImage();
     const QString sufijo = QFileInfo(ruta).suffix().toLower();
     const QByteArray formato = sufijo == u"png" ? QByteArrayLiteral("PNG") : QByteArrayLiteral("BMP");
     QImageWriter escritor(ruta, formato);

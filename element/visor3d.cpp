@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "element/visor3d.h"
 
-#include <QMatrix4x4>
 #include <QMouseEvent>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLShaderProgram>
+#include <QPainter>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -80,24 +84,26 @@ QColor Color(const TColor3D& c)
 } // namespace
 
 TVisor3D::TVisor3D(const TEscena3D& escena, const TCamara3D& camara, QWidget* padre)
-    : QOpenGLWidget(padre), escena_(escena), camara_(camara)
+    : QWidget(padre), escena_(escena), camara_(camara)
 {
     setObjectName(QStringLiteral("GLSceneViewer1"));
     setMinimumSize(120, 90);
     setFocusPolicy(Qt::ClickFocus);
+    // Cada fotograma cubre el control entero: Qt no necesita borrar el fondo antes.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 TVisor3D::~TVisor3D()
 {
-    if (listo_) {
-        makeCurrent();
+    if (contexto_ && superficie_ && contexto_->makeCurrent(superficie_.get())) {
         liberar();
-        doneCurrent();
+        contexto_->doneCurrent();
     }
 }
 
 void TVisor3D::liberar()
 {
+    fbo_.reset();
     esfera_.reset();
     toros_.clear();
     circulos_.clear();
@@ -111,15 +117,24 @@ void TVisor3D::ponerFondo(const QColor& color)
     update();
 }
 
-void TVisor3D::initializeGL()
+bool TVisor3D::prepararGL()
 {
+    if (listo_) return true;
+    if (fallido_) return false;
+    fallido_ = true; // hasta que todo salga bien
+    contexto_ = std::make_unique<QOpenGLContext>();
+    if (!contexto_->create()) {
+        qWarning("Vista 3D: no se pudo crear un contexto OpenGL");
+        return false;
+    }
+    superficie_ = std::make_unique<QOffscreenSurface>();
+    superficie_->setFormat(contexto_->format());
+    superficie_->create();
+    if (!superficie_->isValid() || !contexto_->makeCurrent(superficie_.get())) {
+        qWarning("Vista 3D: no se pudo usar el contexto OpenGL");
+        return false;
+    }
     initializeOpenGLFunctions();
-    // El contexto se puede perder (la ventana cambia de pantalla); sus recursos se liberan con él.
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
-        makeCurrent();
-        liberar();
-        doneCurrent();
-    });
     programa_ = std::make_unique<QOpenGLShaderProgram>();
     programa_->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertices);
     programa_->addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentos);
@@ -128,7 +143,8 @@ void TVisor3D::initializeGL()
     if (!programa_->link()) {
         qWarning("Vista 3D: no se pudo preparar el dibujo: %s", qPrintable(programa_->log()));
         programa_.reset();
-        return;
+        contexto_->doneCurrent();
+        return false;
     }
 
     // Esfera unidad: el núcleo y los electrones la escalan.
@@ -151,7 +167,10 @@ void TVisor3D::initializeGL()
             idx.insert(idx.end(), {a, b, a + 1, a + 1, b, b + 1});
         }
     esfera_ = subir(v, idx, GL_TRIANGLES);
+    contexto_->doneCurrent();
     listo_ = true;
+    fallido_ = false;
+    return true;
 }
 
 std::unique_ptr<TVisor3D::TMalla> TVisor3D::subir(const std::vector<float>& vertices,
@@ -231,12 +250,17 @@ void TVisor3D::dibujar(TMalla& malla, const QMatrix4x4& modelo, const QColor& co
     glDrawElements(malla.primitiva, malla.cuantos, GL_UNSIGNED_INT, nullptr);
 }
 
-void TVisor3D::paintGL()
+void TVisor3D::dibujarModelo()
 {
+    if (!prepararGL() || !contexto_->makeCurrent(superficie_.get())) return;
+    const QSize fisico = (QSizeF(size()) * devicePixelRatioF()).toSize().expandedTo({1, 1});
+    if (!fbo_ || fbo_->size() != fisico)
+        fbo_ = std::make_unique<QOpenGLFramebufferObject>(fisico, QOpenGLFramebufferObject::Depth);
+    fbo_->bind();
+    glViewport(0, 0, fisico.width(), fisico.height());
     ++fotogramas_;
     glClearColor(float(fondo_.redF()), float(fondo_.greenF()), float(fondo_.blueF()), 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!listo_ || !programa_) return;
     glEnable(GL_DEPTH_TEST);
     // El suavizado de líneas es casi gratis; el multimuestreo cuadruplicaba el coste de cada fotograma con el
     // OpenGL por software.
@@ -250,7 +274,7 @@ void TVisor3D::paintGL()
     QMatrix4x4 proyeccion;
     const float angulo =
         float(2.0 * std::atan(TangenteVision(camara_.distanciaFocal)) * 180.0 / std::numbers::pi);
-    const float aspecto = height() > 0 ? float(width()) / float(height()) : 1.f;
+    const float aspecto = float(fisico.width()) / float(fisico.height());
     proyeccion.perspective(angulo, aspecto, std::max(0.01f, distancia - 2.f), distancia + 2.f);
     QMatrix4x4 vista;
     vista.lookAt(ojo, objetivo, Vector(camara_.arriba));
@@ -281,6 +305,42 @@ void TVisor3D::paintGL()
         dibujar(*esfera_, m, Color(a.color), true);
     }
     programa_->release();
+    imagen_ = fbo_->toImage();
+    imagen_.setDevicePixelRatio(devicePixelRatioF());
+    fbo_->release();
+    contexto_->doneCurrent();
+}
+
+QImage TVisor3D::capturar()
+{
+    dibujarModelo();
+    return listo_ ? imagen_ : QImage();
+}
+
+void TVisor3D::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!listo_ && !fallido_) {
+        // La primera vez solo el fondo: OpenGL se prepara cuando el resto de la ventana ya se ve.
+        p.fillRect(rect(), fondo_);
+        if (!pedido_) {
+            pedido_ = true;
+            QTimer::singleShot(0, this, [this] {
+                prepararGL();
+                update();
+            });
+        }
+        return;
+    }
+    dibujarModelo();
+    if (!listo_) {
+        p.fillRect(rect(), palette().window());
+        p.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+                   QStringLiteral("No se pudo preparar OpenGL para dibujar el átomo."));
+        return;
+    }
+    p.drawImage(rect(), imagen_);
+    emit fotogramaPintado();
 }
 
 void TVisor3D::mousePressEvent(QMouseEvent* evento)

@@ -4,19 +4,31 @@
 #include "element/unitescena3d.h"
 
 #include <QColor>
+#include <QImage>
+#include <QMatrix4x4>
 #include <QOpenGLBuffer>
 #include <QOpenGLFunctions>
-#include <QOpenGLShaderProgram>
-#include <QOpenGLWidget>
+#include <QWidget>
 
 #include <map>
 #include <memory>
 
+class QOffscreenSurface;
+class QOpenGLContext;
+class QOpenGLFramebufferObject;
+class QOpenGLShaderProgram;
+
 /** @brief Dibuja con OpenGL un modelo de anillos (TEscena3D) visto por una cámara (TCamara3D): el núcleo, un
  * toro por anillo con una línea que lo mantiene visible a cualquier zoom, y una esfera por electrón, con
  * una luz puntual y otra que acompaña a la cámara. El modelo y la cámara son de quien lo usa: el visor solo
- * los lee al pintar. El ratón no lo interpreta: lo avisa con sus señales. */
-class TVisor3D : public QOpenGLWidget, protected QOpenGLFunctions
+ * los lee al pintar. El ratón no lo interpreta: lo avisa con sus señales.
+ *
+ * Dibuja con su propio contexto en un framebuffer fuera de pantalla y pinta la imagen resultante como un
+ * control normal. Así la ventana principal sigue siendo de trama: un control OpenGL la convertiría entera en
+ * una superficie OpenGL, lo que obliga a prepararlo antes de mostrarla (el arranque se cuadruplicaba con el
+ * OpenGL por software) o a recrearla, con un parpadeo, si se añade después. El contexto se prepara tras el
+ * primer pintado, con el resto de la ventana ya a la vista. */
+class TVisor3D : public QWidget, protected QOpenGLFunctions
 {
     Q_OBJECT
 public:
@@ -26,8 +38,15 @@ public:
     void ponerFondo(const QColor& color);
     QColor fondo() const { return fondo_; }
 
-    /// Fotogramas pintados desde que se creó el visor (para medir la cadencia).
+    /// Fotogramas dibujados desde que se creó el visor (para medir la cadencia).
     qint64 fotogramas() const { return fotogramas_; }
+
+    /** @brief Dibuja ya el modelo y devuelve la imagen, a la resolución física del control (vacía si no hay
+     * OpenGL). */
+    QImage capturar();
+
+    /// false si no se pudo preparar OpenGL; el control muestra entonces un aviso.
+    bool hayOpenGL() const { return !fallido_; }
 
     QSize sizeHint() const override { return {320, 240}; }
 
@@ -35,10 +54,11 @@ signals:
     void ratonPulsado(QMouseEvent* evento);
     void ratonMovido(QMouseEvent* evento);
     void ruedaGirada(QWheelEvent* evento);
+    /// Un fotograma nuevo ha llegado a la pantalla.
+    void fotogramaPintado();
 
 protected:
-    void initializeGL() override;
-    void paintGL() override;
+    void paintEvent(QPaintEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
     void wheelEvent(QWheelEvent* evento) override;
@@ -56,6 +76,9 @@ private:
                                   GLenum primitiva);
     TMalla& toro(int nivel);
     TMalla& circulo(int nivel);
+    bool prepararGL();
+    /// Dibuja el modelo en el framebuffer y deja el resultado en imagen_.
+    void dibujarModelo();
     void dibujar(TMalla& malla, const QMatrix4x4& modelo, const QColor& color, bool conLuz);
     void liberar();
 
@@ -64,10 +87,15 @@ private:
     QColor fondo_ = Qt::white;
     qint64 fotogramas_ = 0;
 
+    std::unique_ptr<QOpenGLContext> contexto_;
+    std::unique_ptr<QOffscreenSurface> superficie_;
+    std::unique_ptr<QOpenGLFramebufferObject> fbo_;
     std::unique_ptr<QOpenGLShaderProgram> programa_;
     std::unique_ptr<TMalla> esfera_;
     std::map<int, std::unique_ptr<TMalla>> toros_;
     std::map<int, std::unique_ptr<TMalla>> circulos_;
-    QMatrix4x4 vistaProyeccion_;
+    QImage imagen_;
     bool listo_ = false;
+    bool pedido_ = false;  // preparar OpenGL ya está programado
+    bool fallido_ = false; // OpenGL no se pudo preparar
 };

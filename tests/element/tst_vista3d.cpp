@@ -117,7 +117,7 @@ private slots:
         // Donde el visor dibuja el electrón más cercano está su color, y pulsar ahí lo elige.
         const TElectron3D& e = MasCercano(v_->escena(), v_->camara());
         const QPointF punto = Proyectar(v_->camara(), e.posicion, vista);
-        const QImage imagen = v_->visor()->grabFramebuffer();
+        const QImage imagen = v_->visor()->capturar();
         const QColor visto = imagen.pixelColor((punto * imagen.devicePixelRatio()).toPoint());
         const TColor3D esperado = v_->escena().anillos[size_t(e.anillo)].color;
         const auto dominante = [](int r, int g, int b) { return r > g && r > b ? 0 : g > b ? 1 : 2; };
@@ -260,7 +260,7 @@ private slots:
             const QString ruta = dir.filePath(QString::fromLatin1(nombre));
             QVERIFY(v_->guardarImagen(ruta));
             const QImage leida(ruta);
-            QCOMPARE(leida.size(), v_->visor()->grabFramebuffer().size());
+            QCOMPARE(leida.size(), v_->visor()->capturar().size());
             QCOMPARE(leida.pixelColor(1, 1), QColor(Qt::white));
         }
 
