@@ -39,7 +39,7 @@ private:
 };
 
 /** @brief Un isótopo natural; los textos son los del fichero, sin conversiones (la abundancia empieza por su
- * número, con punto decimal). */
+ * número, con coma decimal; la gráfica también entiende el punto). */
 struct TIsotopoNatural
 {
     QString Isotopo;          ///< notación con marcas HTML (el número másico como superíndice), máx. 100

@@ -24,26 +24,41 @@ namespace {
 
 const QString kMensajeError = QStringLiteral("Error al cargar datos de los isótopos");
 
-/// Recorre las líneas del fichero dando solo las que no se saltan, ya descifradas, recortadas y
-/// decodificadas.
+/** Recorre las líneas del fichero dando solo las que no se saltan, ya descifradas, recortadas y
+ * decodificadas, como PrepararLinea. Se ejecuta en cada arranque: trabaja sobre el fichero leído
+ * de una vez, sin copiar cada línea antes de descifrarla. */
 class LectorLineas
 {
 public:
-    explicit LectorLineas(QList<QByteArray> lineas) : lineas_(std::move(lineas)) {}
+    explicit LectorLineas(QByteArray todo) : todo_(std::move(todo)) {}
 
     /// Siguiente línea que no se salta. La gramática siempre espera otra línea, aunque sea la de cierre: el
     /// final del fichero es un error.
     QString leer()
     {
-        while (pos_ < lineas_.size()) {
-            QByteArray linea = lineas_[pos_++];
-            if (!PrepararLinea(linea)) return DesdeWindows1252(linea);
+        while (pos_ < todo_.size()) {
+            qsizetype fin = todo_.indexOf('\n', pos_);
+            const qsizetype siguiente = fin < 0 ? todo_.size() : fin + 1;
+            if (fin < 0)
+                fin = todo_.size();
+            else if (fin > pos_ && todo_[fin - 1] == '\r')
+                --fin;
+            const QByteArray claro = DescifrarLinea(QByteArrayView(todo_).sliced(pos_, fin - pos_));
+            pos_ = siguiente;
+            qsizetype inicio = 0;
+            qsizetype final = claro.size();
+            while (inicio < final && static_cast<unsigned char>(claro[inicio]) <= 32)
+                ++inicio;
+            while (final > inicio && static_cast<unsigned char>(claro[final - 1]) <= 32)
+                --final;
+            if (inicio == final || claro[inicio] == '#') continue;
+            return DesdeWindows1252(QByteArrayView(claro).sliced(inicio, final - inicio));
         }
         throw ErrorCarga(kMensajeError);
     }
 
 private:
-    QList<QByteArray> lineas_;
+    QByteArray todo_;
     qsizetype pos_ = 0;
 };
 
@@ -116,7 +131,7 @@ void LeerFichero(TTablaIsotopos& tabla, QIODevice& fichero, const QString& ruta,
 {
     RegistrarTraza(clase.trazaInicio + ruta);
     if (!fichero.isOpen() && !fichero.open(QIODevice::ReadOnly)) throw ErrorCarga(kMensajeError);
-    LectorLineas lector(LeerLineas(fichero));
+    LectorLineas lector(fichero.readAll());
     std::array<bool, NumElementos + 1> leido{};
     QString linea = lector.leer();
     while (EmpiezaPor(linea, u'!')) {
