@@ -37,8 +37,10 @@ TDisposicionInicial DisposicionInicial(QSize area, QSize tablaPreferida, QSize t
         d.propiedades = QRect(std::max(0, area.width() - ancho), y, ancho, alto);
     }
 
-    const int arriba = d.tabla.height();
+    // Bajo la tabla si cabe a su alto mínimo; si no, sube lo justo para quedar dentro del área, por detrás
+    // de la tabla (se ve lo que asoma y se trae al frente con un clic).
     const int abajo = std::min(d.propiedades.bottom() + 1, area.height());
+    const int arriba = std::min(d.tabla.height(), std::max(0, abajo - vista3dMinima.height()));
     d.vista3d = QRect(0, arriba, std::max(d.tabla.width(), vista3dMinima.width()),
                       std::max(abajo - arriba, vista3dMinima.height()));
     return d;

@@ -16,8 +16,8 @@ struct TDisposicionInicial
  * ventana toma su tamaño preferido si cabe y encoge hasta su mínimo si no; si las propiedades no caben al
  * lado de la tabla ni en su tamaño mínimo, se escalonan sobre ella (arrimadas a la derecha y un poco más
  * abajo), de modo que las dos queden dentro del área siempre que quepan en ella. La ventana 3D va bajo la
- * tabla, con su ancho, y baja hasta el borde inferior de las propiedades, sin salir del área salvo para
- * llegar a su alto mínimo. */
+ * tabla, con su ancho, y baja hasta el borde inferior de las propiedades; si ahí no cabe a su alto mínimo,
+ * sube (tapando el pie de la tabla, por detrás de ella) hasta quedar dentro del área. */
 TDisposicionInicial DisposicionInicial(QSize area, QSize tablaPreferida, QSize tablaMinima,
                                        QSize propiedadesPreferida, QSize propiedadesMinima,
                                        QSize vista3dMinima = {});

@@ -21,11 +21,11 @@ private slots:
         QTest::newRow("1024 × 768: más estrechas y más bajas")
             << QSize(1022, 680) << QRect(0, 0, 575, 310) << QRect(575, 0, 447, 680)
             << QRect(0, 310, 575, 370);
-        QTest::newRow("no caben al lado: escalonadas a la derecha; la 3D, a su alto mínimo")
+        QTest::newRow("no caben al lado: escalonadas a la derecha; la 3D sube para caber a su alto mínimo")
             << QSize(800, 450) << QRect(0, 0, 575, 310) << QRect(160, 30, 640, 420)
-            << QRect(0, 310, 575, 150);
+            << QRect(0, 300, 575, 150);
         QTest::newRow("área menor que los mínimos")
-            << QSize(500, 250) << QRect(0, 0, 559, 292) << QRect(0, 30, 500, 220) << QRect(0, 292, 559, 150);
+            << QSize(500, 250) << QRect(0, 0, 559, 292) << QRect(0, 30, 500, 220) << QRect(0, 100, 559, 150);
     }
     void disposicion()
     {

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // elemira-capturas CARPETA: abre las ventanas de tablas y de elemento con datos reales, con el hierro
-// seleccionado, y guarda una imagen PNG de cada una (y de cada pestaña de propiedades, y de las de isótopos
-// con el uranio y el tecnecio) en CARPETA, y los diez dibujos de estructura cristalina, a tamaño normal y a
-// densidad triple, en CARPETA/cristales (solo para mirarlos: no van en la documentación). Se ejecuta bajo
-// Xvfb desde scripts/capturas.sh; sirve para mirar las ventanas como las ve el usuario.
+// seleccionado, y guarda una imagen PNG de cada una (y de cada pestaña de propiedades, de las de isótopos
+// con el uranio y el tecnecio, y de la vista 3D del hierro y del oganesón) en CARPETA, y los diez dibujos de
+// estructura cristalina, a tamaño normal y a densidad triple, en CARPETA/cristales (solo para mirarlos: no
+// van en la documentación). Se ejecuta bajo Xvfb desde scripts/capturas.sh; sirve para mirar las ventanas
+// como las ve el usuario.
 #include "app/cargadatos.h"
 #include "app/seleccion.h"
 #include "app/tfayuda.h"
 #include "app/tfmadre.h"
 #include "element/dibujoscristal.h"
+#include "element/tf3d.h"
 #include "element/tfisotopos.h"
 #include "element/tfpropiedades.h"
 #include "tables/tfleyenda.h"
@@ -85,6 +87,30 @@ bool CapturarIsotopos(TFMadre& madre, const QDir& carpeta, bool pocas)
     return ok;
 }
 
+/** La ventana 3D del hierro en su sitio de la disposición inicial y, agrandada, la del oganesón (118
+ * electrones) con un electrón pulsado. Con @p pocas, solo la primera. */
+bool Capturar3D(TFMadre& madre, const QDir& carpeta, bool pocas)
+{
+    TF3D* v = madre.vista3d();
+    if (!v) return false;
+    SeleccionarElemento(madre, 26);
+    bool ok = Guardar(Marco(v), carpeta, QStringLiteral("vista3d-hierro"));
+    if (pocas) return ok;
+    auto* marco = qobject_cast<QMdiSubWindow*>(Marco(v));
+    const QRect antes = marco->geometry();
+    marco->setGeometry(0, 0, 900, 640);
+    marco->raise();
+    SeleccionarElemento(madre, 118);
+    // Un electrón del nivel 7, a la derecha del núcleo: el panel dice a qué orbital pertenece.
+    const QSize vista = v->tamanoVista();
+    for (int x = vista.width() / 2; x < vista.width(); ++x)
+        if (v->pulsarEn(QPointF(x, vista.height() / 2.0)) > 100) break;
+    ok &= Guardar(marco, carpeta, QStringLiteral("vista3d-oganeson"));
+    marco->setGeometry(antes);
+    SeleccionarElemento(madre, 26);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -118,6 +144,7 @@ int main(int argc, char* argv[])
         lista->setCurrentIndex(origen);
         emit lista->activated(origen);
         ok &= GuardarPantalla(madre, carpeta, QStringLiteral("principal-leyenda-origen"));
+        ok &= Capturar3D(madre, carpeta, true);
         ok &= CapturarIsotopos(madre, carpeta, true);
         return ok ? 0 : 1;
     }
@@ -180,6 +207,7 @@ int main(int argc, char* argv[])
     madre.abrirAyuda(0);
     ok &= Guardar(madre.ayuda(), carpeta, QStringLiteral("ayuda"));
 
+    ok &= Capturar3D(madre, carpeta, false);
     ok &= CapturarIsotopos(madre, carpeta, false);
 
     // Los dibujos de estructura cristalina, sueltos: a densidad triple se ve si se dibujan o se estiran.
