@@ -265,7 +265,8 @@ void TVisor3D::dibujarModelo()
     // El suavizado de líneas es casi gratis; el multimuestreo cuadruplicaba el coste de cada fotograma con el
     // OpenGL por software.
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // El alfa del framebuffer se queda en 1: la imagen se pinta tal cual, sin mezclarse con lo de debajo.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_LINE_SMOOTH);
 
     const QVector3D ojo = Vector(camara_.posicion);

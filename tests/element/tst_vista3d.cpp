@@ -118,6 +118,11 @@ private slots:
         const TElectron3D& e = MasCercano(v_->escena(), v_->camara());
         const QPointF punto = Proyectar(v_->camara(), e.posicion, vista);
         const QImage imagen = v_->visor()->capturar();
+        // Opaca entera: un alfa menor que 1 (el de los bordes suavizados) mezclaría los colores al pintarla.
+        for (int y = 0; y < imagen.height(); ++y)
+            for (int x = 0; x < imagen.width(); ++x)
+                if (qAlpha(imagen.pixel(x, y)) != 255)
+                    QFAIL(qPrintable(u"transparente en %1, %2"_qs.arg(x).arg(y)));
         const QColor visto = imagen.pixelColor((punto * imagen.devicePixelRatio()).toPoint());
         const TColor3D esperado = v_->escena().anillos[size_t(e.anillo)].color;
         const auto dominante = [](int r, int g, int b) { return r > g && r > b ? 0 : g > b ? 1 : 2; };
