@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/unitcifrado.h"
 
+#include "core/unitcodificacion.h"
+
 #include <array>
 
 namespace {
@@ -120,4 +122,43 @@ bool PrepararLinea(QByteArray& linea)
         --fin;
     linea = claro.mid(inicio, fin - inicio);
     return linea.isEmpty() || linea.startsWith('#');
+}
+
+std::optional<QString> TLectorLineasCifradas::siguiente()
+{
+    // Descifrar y decodificar de una vez: el carácter de cada byte cifrado.
+    static const std::array<char16_t, 256> kTexto = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const char claro = kDescifrarDatos[static_cast<size_t>(b)];
+            t[static_cast<size_t>(b)] = DesdeWindows1252(QByteArrayView(&claro, 1)).front().unicode();
+        }
+        return t;
+    }();
+    const auto claro = [](char c) {
+        return static_cast<unsigned char>(kDescifrarDatos[static_cast<unsigned char>(c)]);
+    };
+
+    while (pos_ < todo_.size()) {
+        qsizetype fin = todo_.indexOf('\n', pos_);
+        const qsizetype siguiente = fin < 0 ? todo_.size() : fin + 1;
+        if (fin < 0)
+            fin = todo_.size();
+        else if (fin > pos_ && todo_[fin - 1] == '\r')
+            --fin;
+        qsizetype inicio = pos_;
+        pos_ = siguiente;
+        while (inicio < fin && claro(todo_[inicio]) <= 32)
+            ++inicio;
+        while (fin > inicio && claro(todo_[fin - 1]) <= 32)
+            --fin;
+        if (inicio == fin || claro(todo_[inicio]) == '#') continue;
+        QString linea(fin - inicio, Qt::Uninitialized);
+        auto* destino = reinterpret_cast<char16_t*>(linea.data());
+        const auto* origen = reinterpret_cast<const unsigned char*>(todo_.constData() + inicio);
+        for (qsizetype i = 0; i < fin - inicio; ++i)
+            destino[i] = kTexto[origen[i]];
+        return linea;
+    }
+    return std::nullopt;
 }

@@ -3,6 +3,9 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
+
+#include <optional>
 
 /// Alfabeto privado de los ficheros de datos: 112 caracteres Windows-1252 distintos, sin TAB, CR, LF ni
 /// blanco. Es el mismo para el programa y para la herramienta que genera los ficheros: cambiarlo invalida
@@ -23,3 +26,20 @@ QByteArray DescifrarLinea(QByteArrayView texto, int clave = ClaveDatos);
 /** @brief Primer paso de los cargadores de líneas: descifra @p linea, le quita por ambos lados los caracteres
  * de código 0..32 y dice si hay que saltarla (vacía o comentario que empieza por "#"). */
 bool PrepararLinea(QByteArray& linea);
+
+/** @brief Recorre un fichero de datos cifrado dando sus líneas como las deja PrepararLinea (descifradas,
+ * recortadas, sin las que se saltan) y ya decodificadas de Windows-1252. Los cargadores que se ejecutan en
+ * cada arranque lo usan: trabaja sobre el fichero leído de una vez y hace una sola copia por línea. Las
+ * líneas terminan en LF o en CR LF. */
+class TLectorLineasCifradas
+{
+public:
+    explicit TLectorLineasCifradas(QByteArray contenido) : todo_(std::move(contenido)) {}
+
+    /// Siguiente línea que no se salta; std::nullopt al final del fichero.
+    std::optional<QString> siguiente();
+
+private:
+    QByteArray todo_;
+    qsizetype pos_ = 0;
+};

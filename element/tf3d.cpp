@@ -27,7 +27,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -281,13 +280,12 @@ QWidget* TF3D::crearPanel()
         repintar();
     });
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton),
-                              QStringLiteral("&Guardar imagen"), opciones);
+    // Sin iconos del estilo: buscarlos en el tema del escritorio costaba más que construir la ventana entera.
+    BitBtn1 = new QPushButton(QStringLiteral("&Guardar imagen"), opciones);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setToolTip(QStringLiteral("Guarda lo que se ve como imagen BMP o PNG"));
     connect(BitBtn1, &QPushButton::clicked, this, &TF3D::pedirImagen);
-    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload),
-                              QStringLiteral("&Estado inicial"), opciones);
+    BitBtn2 = new QPushButton(QStringLiteral("&Estado inicial"), opciones);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setToolTip(QStringLiteral("Estado inicial"));
     connect(BitBtn2, &QPushButton::clicked, this, &TF3D::estadoInicial);

@@ -24,42 +24,22 @@ namespace {
 
 const QString kMensajeError = QStringLiteral("Error al cargar datos de los isótopos");
 
-/** Recorre las líneas del fichero dando solo las que no se saltan, ya descifradas, recortadas y
- * decodificadas, como PrepararLinea. Se ejecuta en cada arranque: trabaja sobre el fichero leído
- * de una vez, sin copiar cada línea antes de descifrarla. */
+/// Las líneas del fichero que no se saltan; la gramática siempre espera otra línea, aunque sea la de cierre:
+/// el final del fichero es un error.
 class LectorLineas
 {
 public:
-    explicit LectorLineas(QByteArray todo) : todo_(std::move(todo)) {}
+    explicit LectorLineas(QByteArray contenido) : lector_(std::move(contenido)) {}
 
-    /// Siguiente línea que no se salta. La gramática siempre espera otra línea, aunque sea la de cierre: el
-    /// final del fichero es un error.
     QString leer()
     {
-        while (pos_ < todo_.size()) {
-            qsizetype fin = todo_.indexOf('\n', pos_);
-            const qsizetype siguiente = fin < 0 ? todo_.size() : fin + 1;
-            if (fin < 0)
-                fin = todo_.size();
-            else if (fin > pos_ && todo_[fin - 1] == '\r')
-                --fin;
-            const QByteArray claro = DescifrarLinea(QByteArrayView(todo_).sliced(pos_, fin - pos_));
-            pos_ = siguiente;
-            qsizetype inicio = 0;
-            qsizetype final = claro.size();
-            while (inicio < final && static_cast<unsigned char>(claro[inicio]) <= 32)
-                ++inicio;
-            while (final > inicio && static_cast<unsigned char>(claro[final - 1]) <= 32)
-                --final;
-            if (inicio == final || claro[inicio] == '#') continue;
-            return DesdeWindows1252(QByteArrayView(claro).sliced(inicio, final - inicio));
-        }
-        throw ErrorCarga(kMensajeError);
+        std::optional<QString> linea = lector_.siguiente();
+        if (!linea) throw ErrorCarga(kMensajeError);
+        return std::move(*linea);
     }
 
 private:
-    QByteArray todo_;
-    qsizetype pos_ = 0;
+    TLectorLineasCifradas lector_;
 };
 
 /// Entero decimal con signo opcional; se admiten blancos delante, nada detrás.

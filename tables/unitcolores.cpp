@@ -24,16 +24,9 @@ const QString kMensajeError = QStringLiteral("Error al cargar datos de las confi
 class LectorLineas
 {
 public:
-    explicit LectorLineas(QList<QByteArray> lineas) : lineas_(std::move(lineas)) {}
+    explicit LectorLineas(QByteArray contenido) : lector_(std::move(contenido)) {}
 
-    std::optional<QString> siguiente()
-    {
-        while (pos_ < lineas_.size()) {
-            QByteArray linea = lineas_[pos_++];
-            if (!PrepararLinea(linea)) return DesdeWindows1252(linea);
-        }
-        return std::nullopt;
-    }
+    std::optional<QString> siguiente() { return lector_.siguiente(); }
 
     /// Como siguiente(), pero el final del fichero aquí es un error: aún faltaba una línea.
     QString obligatoria()
@@ -44,8 +37,7 @@ public:
     }
 
 private:
-    QList<QByteArray> lineas_;
-    qsizetype pos_ = 0;
+    TLectorLineasCifradas lector_;
 };
 
 /// Entero decimal completo (sin nada detrás); lanza el error de carga si no lo es.
@@ -118,7 +110,7 @@ void CargarColores(TConfiguracionesColor& tabla, QIODevice& fichero, const QStri
             fila.NumEntradas = 0;
             fila.TextoEntrada.fill({});
         }
-        LectorLineas lector(LeerLineas(fichero));
+        LectorLineas lector(fichero.readAll());
         std::optional<QString> linea = lector.obligatoria();
         int i = 0;
         while (linea && linea->startsWith(u'&')) {

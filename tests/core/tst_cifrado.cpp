@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/unitcifrado.h"
+#include "core/unitcodificacion.h"
 
 #include <QTest>
 
@@ -97,6 +98,41 @@ private slots:
         QByteArray linea = CifrarLinea(claro);
         QCOMPARE(PrepararLinea(linea), saltar);
         QCOMPARE(linea, esperado);
+    }
+
+    void lectorDeFichero()
+    {
+        // El lector da lo mismo que PrepararLinea línea a línea y decodificado de Windows-1252, con finales
+        // LF o CR LF y sin LF en la última línea.
+        const QList<QByteArray> claras{"  # cabecera",
+                                       "",
+                                       "!26\t",
+                                       " \t ",
+                                       "$<sup>56</sup>Fe",
+                                       "a91,754 (36) ",
+                                       "\x01x\x1f",
+                                       "C\t#1",
+                                       "m\xE1\xF1\xBA\x80",
+                                       "  z"};
+        QByteArray fichero;
+        for (qsizetype k = 0; k < claras.size(); ++k)
+            fichero += CifrarLinea(claras[k]) + (k % 2 ? "\r\n" : "\n");
+        fichero.chop(1);
+
+        QStringList esperadas;
+        for (QByteArray linea : claras) {
+            linea = CifrarLinea(linea);
+            if (!PrepararLinea(linea)) esperadas << DesdeWindows1252(linea);
+        }
+        QCOMPARE(esperadas.size(), 7);
+        QCOMPARE(esperadas.at(5), u"máñº€"_qs);
+
+        TLectorLineasCifradas lector(fichero);
+        QStringList leidas;
+        while (std::optional<QString> linea = lector.siguiente())
+            leidas << *linea;
+        QCOMPARE(leidas, esperadas);
+        QVERIFY(!TLectorLineasCifradas(QByteArray()).siguiente());
     }
 };
 
