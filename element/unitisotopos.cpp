@@ -134,13 +134,17 @@ void LeerFichero(TTablaIsotopos& tabla, QIODevice& fichero, const QString& ruta,
             ++k;
             fila.*clase.cuenta = k;
             TIsotopo& isotopo = (fila.*clase.lista)[k];
-            isotopo.Isotopo = linea.mid(1, LongitudIsotopo);
+            // Quitar la marca del principio no copia la línea: solo mueve su comienzo.
+            linea.remove(0, 1);
+            linea.truncate(LongitudIsotopo);
+            isotopo.Isotopo = std::move(linea);
             linea = lector.leer();
             // Cada línea opcional se prueba una sola vez y en su orden: la que llega fuera de él cierra el
             // isótopo.
             for (const TLineaOpcional<TIsotopo>& opcional : clase.opcionales) {
                 if (!EmpiezaPor(linea, opcional.marca)) continue;
-                opcional.guardar(isotopo, linea.mid(1));
+                linea.remove(0, 1);
+                opcional.guardar(isotopo, linea);
                 linea = lector.leer();
             }
         }
