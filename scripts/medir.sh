@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Compila con las medidas activadas y las ejecuta: núcleo y vistas (Google Benchmark) y arranque bajo Xvfb.
+# Compila con las medidas activadas y las ejecuta: núcleo, vistas y vista 3D (Google Benchmark) y arranque bajo
+# Xvfb.
 #
 # El arranque se mide frente al suelo de Qt (build/bench/mdi_vacia: una ventana MDI vacía maximizada con barra de
 # menús), los dos intercalados en la misma tanda: tiempo hasta la ventana mapeada (mediana), CPU y memoria residente
@@ -22,6 +23,9 @@ bash scripts/instalar-dependencias.sh
 bash scripts/compilar.sh -DELEMIRA_MEDIDAS=ON
 build/bench/bench_nucleo --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 build/bench/bench_vistas --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+# La vista 3D dibuja de verdad: necesita un servidor X (el OpenGL por software de Xvfb es el caso lento).
+xvfb-run -a -s "-screen 0 1600x900x24 -dpi 96" build/bench/bench_vista3d --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true
 callgrind="${CALLGRIND:-2}"
 if [ "$callgrind" != 0 ] && ! command -v valgrind >/dev/null; then
   echo "aviso: sin valgrind no se cuentan instrucciones (apt-get install valgrind)" >&2
