@@ -5,6 +5,10 @@
 #include "app/seleccion.h"
 #include "app/tfacercade.h"
 #include "app/tfayuda.h"
+#include "calc/tfcalculadoragases.h"
+#include "calc/tfcalculadoramasa.h"
+#include "calc/tfcaracterionico.h"
+#include "calc/tfconversor.h"
 #include "element/tf3d.h"
 #include "element/tfinforme.h"
 #include "element/tfisotopos.h"
@@ -373,6 +377,26 @@ TF3D* TFMadre::vista3d() const
     return vista3d_.data();
 }
 
+TFCalculadoraMasa* TFMadre::calculadoraMasa() const
+{
+    return calculadoraMasa_.data();
+}
+
+TFConversor* TFMadre::conversor() const
+{
+    return conversor_.data();
+}
+
+TFCalculadoraGases* TFMadre::calculadoraGases() const
+{
+    return calculadoraGases_.data();
+}
+
+TFCaracterIonico* TFMadre::caracterIonico() const
+{
+    return caracterIonico_.data();
+}
+
 TFTablaElectronica* TFMadre::tablaElectronica() const
 {
     return tablaElectronica_.data();
@@ -416,8 +440,8 @@ void CrearSiFalta(TFMadre& madre, QPointer<TVentanaHija>& ventana, FAnadir anadi
 
 void TFMadre::abrirVentana(TVentana ventana, const TEntrega& entrega)
 {
-    // Las ventanas que reciben una entrega (comparador, carácter iónico, calculadora) la aplicarán aquí; la
-    // ficha ya la usa.
+    // Las ventanas que reciben una entrega (calculadoras, conversor, carácter iónico, comparador) la aplican
+    // al abrirse, existieran ya o no.
     const auto enMdi = [this](QWidget* v) { anadirHija(v); };
     QWidget* abierta = nullptr;
     switch (ventana) {
@@ -444,6 +468,26 @@ void TFMadre::abrirVentana(TVentana ventana, const TEntrega& entrega)
     case TVentana::Vista3D:
         CrearSiFalta(*this, vista3d_, enMdi);
         abierta = vista3d_;
+        break;
+    case TVentana::CalculadoraMasa:
+        CrearSiFalta(*this, calculadoraMasa_, enMdi);
+        calculadoraMasa_->recibir(entrega);
+        abierta = calculadoraMasa_;
+        break;
+    case TVentana::Conversor:
+        CrearSiFalta(*this, conversor_, enMdi);
+        conversor_->recibir(entrega);
+        abierta = conversor_;
+        break;
+    case TVentana::CalculadoraGases:
+        CrearSiFalta(*this, calculadoraGases_, enMdi);
+        calculadoraGases_->recibir(entrega);
+        abierta = calculadoraGases_;
+        break;
+    case TVentana::CaracterIonico:
+        CrearSiFalta(*this, caracterIonico_, enMdi);
+        caracterIonico_->recibir(entrega);
+        abierta = caracterIonico_;
         break;
     case TVentana::Leyenda:
         // No es hija del área MDI: flota sobre todo, pero se cierra con la ventana principal.
@@ -503,6 +547,7 @@ void TFMadre::disposicionInicial()
 {
     abrirVentana(TVentana::TablaPeriodica);
     abrirVentana(TVentana::Propiedades);
+    abrirVentana(TVentana::CalculadoraMasa);
     abrirVentana(TVentana::Vista3D);
     // El área útil solo se conoce cuando la ventana principal se muestra a su tamaño: se colocan entonces.
     if (isVisible())
@@ -522,17 +567,26 @@ void TFMadre::showEvent(QShowEvent* evento)
 
 void TFMadre::colocarDisposicionInicial()
 {
-    if (!tablaPeriodica_ || !propiedades_ || !vista3d_) return;
-    auto* tabla = qobject_cast<QMdiSubWindow*>(tablaPeriodica_->parentWidget());
-    auto* propiedades = qobject_cast<QMdiSubWindow*>(propiedades_->parentWidget());
-    auto* vista3d = qobject_cast<QMdiSubWindow*>(vista3d_->parentWidget());
-    const TDisposicionInicial d = DisposicionInicial(
-        mdi_->viewport()->size(), tabla->size(), tabla->minimumSize(), propiedades->sizeHint(),
-        propiedades->minimumSizeHint(), vista3d->minimumSizeHint());
+    if (!tablaPeriodica_ || !propiedades_ || !calculadoraMasa_ || !vista3d_) return;
+    const auto marco = [](QWidget* v) { return qobject_cast<QMdiSubWindow*>(v->parentWidget()); };
+    QMdiSubWindow* tabla = marco(tablaPeriodica_);
+    QMdiSubWindow* propiedades = marco(propiedades_);
+    QMdiSubWindow* calculadora = marco(calculadoraMasa_);
+    QMdiSubWindow* vista3d = marco(vista3d_);
+    TTamanosIniciales t;
+    t.tablaPreferida = tabla->size();
+    t.tablaMinima = tabla->minimumSize();
+    t.propiedadesPreferida = propiedades->sizeHint();
+    t.propiedadesMinima = propiedades->minimumSizeHint();
+    t.calculadoraPreferida = calculadora->sizeHint();
+    t.calculadoraMinima = calculadora->minimumSizeHint();
+    t.vista3dMinima = vista3d->minimumSizeHint();
+    const TDisposicionInicial d = DisposicionInicial(mdi_->viewport()->size(), t);
     tabla->setGeometry(d.tabla);
     propiedades->setGeometry(d.propiedades);
+    calculadora->setGeometry(d.calculadora);
     vista3d->setGeometry(d.vista3d);
-    // La tabla y las propiedades quedan delante: son las que se usan al empezar.
+    // La tabla, las propiedades y la calculadora quedan delante: son las que se usan al empezar.
     vista3d->lower();
 }
 

@@ -19,6 +19,10 @@ class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 class TF3D;
+class TFCalculadoraGases;
+class TFCalculadoraMasa;
+class TFCaracterIonico;
+class TFConversor;
 class TFAyuda;
 class TFIsotopos;
 class TFLeyenda;
@@ -60,7 +64,8 @@ public:
     void Pintar(int configuracion) override;
     bool Disponible(TVentana tipo) const override;
 
-    /** @brief Crea las ventanas de la disposición inicial (tabla periódica, propiedades y 3D) y las coloca
+    /** @brief Crea las ventanas de la disposición inicial (tabla periódica, propiedades, calculadora de pesos
+     * y 3D) y las coloca
      * dentro del área de la ventana principal: ya, si se ve, o en cuanto se muestre a su tamaño. */
     void disposicionInicial();
 
@@ -85,6 +90,10 @@ public:
     TFPropiedades* propiedades() const;
     TFIsotopos* isotopos() const;
     TF3D* vista3d() const;
+    TFCalculadoraMasa* calculadoraMasa() const;
+    TFConversor* conversor() const;
+    TFCalculadoraGases* calculadoraGases() const;
+    TFCaracterIonico* caracterIonico() const;
     /// Los informes imprimibles: existen desde el arranque y nunca se muestran.
     TFReport& informe() const { return *informe_; }
 
@@ -134,6 +143,10 @@ private:
     QPointer<TFPropiedades> propiedades_;
     QPointer<TFIsotopos> isotopos_;
     QPointer<TF3D> vista3d_;
+    QPointer<TFCalculadoraMasa> calculadoraMasa_;
+    QPointer<TFConversor> conversor_;
+    QPointer<TFCalculadoraGases> calculadoraGases_;
+    QPointer<TFCaracterIonico> caracterIonico_;
     std::unique_ptr<TFReport> informe_;
     bool disposicionPendiente_ = false;
     std::function<void(TVentana)> observadorRefresco_;
