@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cargadatos.h"
 
+#include "calc/unitconversor.h"
 #include "core/estadoaplicacion.h"
 #include "core/unitlistas.h"
 #include "core/unittraza.h"
@@ -52,4 +53,12 @@ void CargarDatosArranque(EstadoAplicacion& estado, const QString& carpeta)
 
     RegistrarTraza(QStringLiteral("[ARRANQUE] Carga de configuraciones de colores"));
     CargarColores(estado.ConfiguracionesCargadas, dir.filePath(QStringLiteral("color.dat")));
+
+    RegistrarTraza(QStringLiteral("[ARRANQUE] Carga de datos de conversor de medidas"));
+    CargarConversor(estado.TablasConversor, dir.filePath(QStringLiteral("conversor.dat")));
+    // Ninguna petición de conversión sobrevive a una carga: el conversor se abre sin preselección.
+    estado.TipoSolicitado.clear();
+    estado.ValorSolicitado.clear();
+    estado.UnidadOrigenSolicitada.clear();
+    estado.UnidadDestinoSolicitada.clear();
 }

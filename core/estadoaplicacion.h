@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/tiposcolor.h"
+#include "core/tiposconversor.h"
 #include "core/tiposisotopos.h"
 #include "core/unitelementos.h"
 #include "core/unittextos.h"
@@ -31,6 +32,9 @@ struct EstadoAplicacion
     /// Temperatura, unidad y año de la leyenda: los últimos que tuvo, aunque ahora esté cerrada.
     TValoresLeyenda ValoresLeyenda;
     TNomenclatura Nomenclatura = TNomenclatura::IUPAC;
+
+    /// Tipos y grupos del conversor de unidades; se cargan al arrancar y no cambian.
+    TTablasConversor TablasConversor;
 
     // Petición de conversión que la ventana de propiedades deja al conversor de unidades.
     QString TipoSolicitado;

@@ -18,7 +18,7 @@ paquetes=(
   # fuentes con acentos y símbolos, para que las ventanas se vean igual en cualquier máquina
   fonts-dejavu-core
   # generadores de datos
-  python3 bodr python3-xraylib python3-periodictable
+  python3 bodr python3-xraylib python3-periodictable units
 )
 
 falta=()

@@ -47,6 +47,7 @@ private slots:
                      u"[ARRANQUE] Ordenación de lista de datos de los elementos, lista ordenada"_qs,
                      u"[ARRANQUE] Carga de isotopos"_qs,
                      u"[ARRANQUE] Carga de configuraciones de colores"_qs,
+                     u"[ARRANQUE] Carga de datos de conversor de medidas"_qs,
                      u"[ARRANQUE] Finalizado de arranque de Elemira 2012 CORRECTAMENTE"_qs,
                  }));
     }
@@ -162,7 +163,8 @@ private:
     void copiarDatosCompilados(const QString& carpeta)
     {
         const QDir origen(QStringLiteral(ELEMIRA_BINARIOS "/data"));
-        QVERIFY2(origen.exists(u"color.dat"_qs), "faltan los datos compilados");
+        QVERIFY2(origen.exists(u"color.dat"_qs) && origen.exists(u"conversor.dat"_qs),
+                 "faltan los datos compilados");
         for (const QString& nombre : origen.entryList({u"*.dat"_qs}, QDir::Files))
             if (nombre != u"data.dat")
                 QVERIFY(QFile::copy(origen.filePath(nombre), dir_.filePath(carpeta + u'/' + nombre)));
