@@ -122,6 +122,7 @@ TFMadre::TFMadre(QWidget* padre)
     habilitarVentana(TVentana::TablaElectronica, true);
     habilitarVentana(TVentana::TablaPiramidal, true);
     habilitarVentana(TVentana::Informe, true);
+    habilitarVentana(TVentana::CaracterIonico, true);
     habilitarVentana(TVentana::Isotopos, true);
     habilitarVentana(TVentana::Vista3D, true);
 }

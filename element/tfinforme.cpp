@@ -132,6 +132,12 @@ void PrepararPaginaFicha(QPagedPaintDevice& dispositivo)
 
 bool DibujarFicha(const TFichaElemento& ficha, QPagedPaintDevice& dispositivo)
 {
+    return DibujarPaginaHtml(dispositivo, HtmlFicha(ficha), ficha.pie);
+}
+
+bool DibujarPaginaHtml(QPagedPaintDevice& dispositivo, const QString& html, const QString& pie,
+                       const std::function<void(QPainter&, const QRectF&)>& debajo)
+{
     QPainter p;
     if (!p.begin(&dispositivo)) return false;
     p.setRenderHint(QPainter::Antialiasing);
@@ -148,7 +154,7 @@ bool DibujarFicha(const TFichaElemento& ficha, QPagedPaintDevice& dispositivo)
     QTextDocument documento;
     documento.setDefaultFont(letra);
     documento.setDocumentMargin(0);
-    documento.setHtml(HtmlFicha(ficha));
+    documento.setHtml(html);
 
     // Si los textos largos no caben, se compone más ancho y se reduce todo junto: se busca por bisección la
     // mayor reducción con la que el cuerpo cabe en su alto. Con altoCuerpo / (alto del documento) ya
@@ -173,6 +179,7 @@ bool DibujarFicha(const TFichaElemento& ficha, QPagedPaintDevice& dispositivo)
     contexto.clip = QRectF(0, 0, ancho / reduccion, altoCuerpo / reduccion);
     documento.documentLayout()->draw(&p, contexto);
     p.restore();
+    const qreal altoTexto = documento.size().height() * reduccion;
 
     // Pie: el rótulo encima de una raya horizontal, al final de la página.
     p.scale(escala, escala);
@@ -182,29 +189,54 @@ bool DibujarFicha(const TFichaElemento& ficha, QPagedPaintDevice& dispositivo)
     p.setFont(letraPie);
     p.setPen(Qt::black);
     const QRectF rotuloPie(0, alto - kAltoPie, ancho, kAltoPie - 6);
-    p.drawText(rotuloPie, Qt::AlignLeft | Qt::AlignBottom, ficha.pie);
+    p.drawText(rotuloPie, Qt::AlignLeft | Qt::AlignBottom, pie);
     p.setPen(QPen(Qt::black, 1.0));
     p.drawLine(QPointF(0, alto - 2), QPointF(ancho, alto - 2));
+
+    if (debajo) {
+        const QRectF hueco(0, altoTexto + kHuecoPie, ancho, altoCuerpo - altoTexto - kHuecoPie);
+        if (hueco.height() > 0) debajo(p, hueco);
+    }
     return p.end();
+}
+
+TInformeImprimible InformeFicha(const TFichaElemento& ficha)
+{
+    TInformeImprimible informe;
+    informe.titulo = ficha.titulo;
+    informe.nombrePdf = ficha.datos().value(0).valor;
+    informe.dibujar = [ficha](QPagedPaintDevice& d) { return DibujarFicha(ficha, d); };
+    return informe;
+}
+
+bool GuardarInformePdf(const TInformeImprimible& informe, const QString& ruta)
+{
+    QPdfWriter pdf(ruta);
+    pdf.setResolution(300);
+    pdf.setTitle(informe.titulo);
+    pdf.setCreator(QStringLiteral("Elemira 2012"));
+    PrepararPaginaFicha(pdf);
+    return informe.dibujar(pdf);
 }
 
 bool GuardarFichaPdf(const TFichaElemento& ficha, const QString& ruta)
 {
-    QPdfWriter pdf(ruta);
-    pdf.setResolution(300);
-    pdf.setTitle(ficha.titulo);
-    pdf.setCreator(QStringLiteral("Elemira 2012"));
-    PrepararPaginaFicha(pdf);
-    return DibujarFicha(ficha, pdf);
+    return GuardarInformePdf(InformeFicha(ficha), ruta);
 }
 
 TFReportPreview::TFReportPreview(const TFichaElemento& ficha, QWidget* padre)
-    : QDialog(padre), ficha_(ficha), impresora_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    : TFReportPreview(InformeFicha(ficha), padre)
+{
+}
+
+TFReportPreview::TFReportPreview(TInformeImprimible informe, QWidget* padre)
+    : QDialog(padre), informe_(std::move(informe)),
+      impresora_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     setObjectName(QStringLiteral("TFReportPreview"));
     setWindowTitle(TituloVistaPrevia());
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    impresora_->setDocName(ficha_.titulo);
+    impresora_->setDocName(informe_.titulo);
     PrepararPaginaFicha(*impresora_);
 
     btn1_prew =
@@ -247,7 +279,7 @@ TFReportPreview::TFReportPreview(const TFichaElemento& ficha, QWidget* padre)
     QRPreview1->setObjectName(QStringLiteral("QRPreview1"));
     QRPreview1->setZoomMode(QPrintPreviewWidget::CustomZoom);
     connect(QRPreview1, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* impresora) { DibujarFicha(ficha_, *impresora); });
+            [this](QPrinter* impresora) { informe_.dibujar(*impresora); });
 
     auto* columna = new QVBoxLayout(this);
     columna->addLayout(barra);
@@ -298,7 +330,7 @@ void TFReportPreview::configurarImpresora()
 
 void TFReportPreview::pedirPdf()
 {
-    const QString sugerido = QDir::home().filePath(ficha_.datos().value(0).valor + QStringLiteral(".pdf"));
+    const QString sugerido = QDir::home().filePath(informe_.nombrePdf + QStringLiteral(".pdf"));
     const QString ruta = QFileDialog::getSaveFileName(this, QStringLiteral("Guardar PDF"), sugerido,
                                                       QStringLiteral("Documentos PDF (*.pdf)"));
     if (!ruta.isEmpty()) guardarPdf(ruta);
@@ -306,7 +338,7 @@ void TFReportPreview::pedirPdf()
 
 bool TFReportPreview::guardarPdf(const QString& ruta)
 {
-    if (GuardarFichaPdf(ficha_, ruta)) return true;
+    if (GuardarInformePdf(informe_, ruta)) return true;
     QMessageBox::warning(
         this, QStringLiteral("Guardar PDF"),
         QStringLiteral("No se pudo escribir el fichero %1").arg(QDir::toNativeSeparators(ruta)));

@@ -5,10 +5,13 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
 class QPagedPaintDevice;
+class QPainter;
+class QRectF;
 class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
@@ -25,14 +28,37 @@ bool DibujarFicha(const TFichaElemento& ficha, QPagedPaintDevice& dispositivo);
 /** @brief Escribe @p ficha como un PDF de una página A4 en @p ruta. @return false si no se pudo escribir. */
 bool GuardarFichaPdf(const TFichaElemento& ficha, const QString& ruta);
 
+/** @brief Dibuja una página de informe: @p html como cuerpo (a 96 ppp, reducido lo justo si no cabe) y @p pie
+ * encima de una raya al final de la página. Si se da @p debajo, se le pasa el pintor (en píxeles de 96 ppp) y
+ * el hueco que queda entre el cuerpo y el pie, para dibujar ahí una figura. @return false si no se pudo
+ * empezar a pintar. */
+bool DibujarPaginaHtml(QPagedPaintDevice& dispositivo, const QString& html, const QString& pie,
+                       const std::function<void(QPainter&, const QRectF&)>& debajo = {});
+
+/// Un informe de una página: su título, el nombre que se propone para su PDF y cómo se dibuja.
+struct TInformeImprimible
+{
+    QString titulo;
+    QString nombrePdf; ///< sin extensión
+    std::function<bool(QPagedPaintDevice&)> dibujar;
+};
+
+/// La ficha de un elemento como informe.
+TInformeImprimible InformeFicha(const TFichaElemento& ficha);
+
+/** @brief Escribe @p informe como un PDF A4 en @p ruta. @return false si no se pudo escribir. */
+bool GuardarInformePdf(const TInformeImprimible& informe, const QString& ruta);
+
 /** @brief Vista previa de un informe: la página tal como se imprimirá, con botones para imprimirla,
- * configurar la impresora, guardarla en PDF y cambiar el zoom. Guarda su propia copia de la ficha: lo que se
- * seleccione después no cambia una vista abierta. */
+ * configurar la impresora, guardarla en PDF y cambiar el zoom. Guarda su propia copia de lo que imprime: lo
+ * que se seleccione después no cambia una vista abierta. */
 class TFReportPreview : public QDialog
 {
     Q_OBJECT
 public:
     explicit TFReportPreview(const TFichaElemento& ficha, QWidget* padre = nullptr);
+    /// Vista previa de cualquier informe de una página.
+    explicit TFReportPreview(TInformeImprimible informe, QWidget* padre = nullptr);
     ~TFReportPreview() override;
 
     /// Zoom de la vista previa [%]; empieza en 100.
@@ -55,7 +81,7 @@ private:
     void pedirPdf();
     void cambiarZoom(int nuevo);
 
-    TFichaElemento ficha_;
+    TInformeImprimible informe_;
     std::unique_ptr<QPrinter> impresora_; // antes que la vista, que la usa
     int zoom_ = 100;
 

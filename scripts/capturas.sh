@@ -14,3 +14,8 @@ xvfb-run -a -s "-screen 0 1600x900x24 -dpi 96" build/elemira-capturas docs/captu
 mkdir -p docs/capturas/1024x768 docs/capturas/escala-2
 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" build/elemira-capturas docs/capturas/1024x768 --pocas
 QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 1600x900x24 -dpi 96" build/elemira-capturas docs/capturas/escala-2 --pocas
+# Las hojas impresas se guardan en PDF y se miran como imagen de su página.
+for pdf in docs/capturas/ficha-*.pdf; do
+  [ -f "$pdf" ] || continue
+  pdftoppm -png -r 80 -singlefile "$pdf" "${pdf%.pdf}" && rm "$pdf"
+done

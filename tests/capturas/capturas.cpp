@@ -9,8 +9,10 @@
 #include "app/seleccion.h"
 #include "app/tfayuda.h"
 #include "app/tfmadre.h"
+#include "calc/tfcaracterionico.h"
 #include "element/dibujoscristal.h"
 #include "element/tf3d.h"
+#include "element/tfinforme.h"
 #include "element/tfisotopos.h"
 #include "element/tfpropiedades.h"
 #include "tables/tfleyenda.h"
@@ -111,6 +113,25 @@ bool Capturar3D(TFMadre& madre, const QDir& carpeta, bool pocas)
     return ok;
 }
 
+/** La ventana de carácter iónico con el sodio y el cloro, y su hoja impresa guardada en PDF (la imagen de la
+ * página se saca del PDF con pdftoppm). */
+bool CapturarCaracterIonico(TFMadre& madre, const QDir& carpeta)
+{
+    madre.abrirVentana(TVentana::CaracterIonico, TEntrega{11, 17, {}});
+    TFCaracterIonico* v = madre.caracterIonico();
+    if (!v) return false;
+    bool ok = Guardar(Marco(v), carpeta, QStringLiteral("caracter-ionico"));
+    const TFichaIonico ficha = v->ficha();
+    TInformeImprimible informe;
+    informe.titulo = QStringLiteral("Carácter iónico porcentual");
+    informe.dibujar = [ficha](QPagedPaintDevice& d) { return DibujarFichaIonico(ficha, d); };
+    const QString pdf = carpeta.filePath(QStringLiteral("ficha-caracter-ionico.pdf"));
+    const bool guardado = GuardarInformePdf(informe, pdf);
+    std::printf("%s %s\n", guardado ? "guardada" : "FALLO", qUtf8Printable(pdf));
+    Marco(v)->close();
+    return ok && guardado;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -209,6 +230,7 @@ int main(int argc, char* argv[])
 
     ok &= Capturar3D(madre, carpeta, false);
     ok &= CapturarIsotopos(madre, carpeta, false);
+    ok &= CapturarCaracterIonico(madre, carpeta);
 
     // Los dibujos de estructura cristalina, sueltos: a densidad triple se ve si se dibujan o se estiran.
     const QDir cristales(carpeta.filePath(QStringLiteral("cristales")));
