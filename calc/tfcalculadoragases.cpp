@@ -13,9 +13,7 @@ TFCalculadoraGases::TFCalculadoraGases(EstadoAplicacion& estado, TNavegacion& na
 
 TFCalculadoraGases::~TFCalculadoraGases() = default;
 
-void TFCalculadoraGases::iniciar()
-{
-}
+void TFCalculadoraGases::iniciar() {}
 
 void TFCalculadoraGases::recibir(const TEntrega& entrega)
 {
