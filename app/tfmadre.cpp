@@ -125,6 +125,7 @@ TFMadre::TFMadre(QWidget* padre)
     habilitarVentana(TVentana::CaracterIonico, true);
     habilitarVentana(TVentana::Isotopos, true);
     habilitarVentana(TVentana::Vista3D, true);
+    habilitarVentana(TVentana::CalculadoraMasa, true);
 }
 
 TFMadre::~TFMadre()
