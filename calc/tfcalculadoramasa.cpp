@@ -105,7 +105,7 @@ TFCalculadoraMasa::TFCalculadoraMasa(EstadoAplicacion& estado, TNavegacion& nave
     pnlTotal->setMargin(pnlTotal->fontMetrics().height() / 6);
     pnlTotal->setTextInteractionFlags(Qt::TextSelectableByMouse);
     pnlTotal->setToolTip(QStringLiteral("Masa molar de la fórmula, en g/mol"));
-    l2->setBuddy(pnlTotal);
+    pnlTotal->setAccessibleName(QStringLiteral("Masa atómica total"));
     lMotivo = new QLabel(this);
     lMotivo->setObjectName(QStringLiteral("lMotivo"));
     lMotivo->setWordWrap(true);
@@ -150,6 +150,7 @@ QWidget* TFCalculadoraMasa::crearLista()
     auto* rejilla = new TRejillaComposicion(8, 3, pagina);
     Composicion = rejilla;
     Composicion->setObjectName(QStringLiteral("Composicion"));
+    Composicion->setAccessibleName(QStringLiteral("Composición en masa"));
     Composicion->setHorizontalHeaderLabels(
         {QStringLiteral("Elemento"), QStringLiteral("Porcentaje"), QStringLiteral("Masa")});
     Composicion->verticalHeader()->hide();
@@ -230,7 +231,7 @@ void TFCalculadoraMasa::disponerGrafica()
 
 void TFCalculadoraMasa::iniciar()
 {
-    edt1->setFocus();
+    // Nada que rellenar: la ventana no sigue al elemento seleccionado y empieza con la fórmula vacía.
 }
 
 void TFCalculadoraMasa::recibir(const TEntrega& entrega)
