@@ -7,12 +7,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 namespace {
 
-/// Las tablas compiladas: en la carpeta de ELEMIRA_DATOS o en data/ bajo la carpeta de trabajo.
+/// Las tablas compiladas: en la carpeta de ELEMIRA_DATOS o en el data/ que la compilación deja junto a
+/// bench/, se lance desde donde se lance.
 QString FicheroTablas()
 {
-    return qEnvironmentVariable("ELEMIRA_DATOS", QStringLiteral("data")) + QStringLiteral("/conversor.dat");
+    const std::filesystem::path programa = std::filesystem::read_symlink("/proc/self/exe");
+    const QString junto = QString::fromStdString((programa.parent_path().parent_path() / "data").string());
+    return qEnvironmentVariable("ELEMIRA_DATOS", junto) + QStringLiteral("/conversor.dat");
 }
 
 void ConvertirValorProporcional(benchmark::State& estado)
