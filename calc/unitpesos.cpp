@@ -332,12 +332,12 @@ std::vector<TFilaComposicion> TextosComposicion(const TResultadoMasa& resultado,
             f.Nombre = lista[c.Numero].Nombre;
             f.Simbolo = lista[c.Numero].Simbolo;
         }
-        // La columna de porcentajes usa punto decimal; el resto del programa, coma.
-        f.Porcentaje = QString::number(c.Porcentaje, 'f', 2) + QStringLiteral(" %");
+        // La columna de porcentajes usa punto decimal; el rótulo de la tarta, como el resto del programa,
+        // coma.
+        QString porcentaje = QString::number(c.Porcentaje, 'f', 2) + QStringLiteral(" %");
+        f.Porcentaje = porcentaje;
+        f.Rotulo = f.Simbolo + u' ' + porcentaje.replace(u'.', SeparadorDecimal);
         f.Masa = FormatoGeneral(c.Masa);
-        QString porcentaje = QString::number(c.Porcentaje, 'f', 2);
-        porcentaje.replace(u'.', SeparadorDecimal);
-        f.Rotulo = f.Simbolo + u' ' + porcentaje + QStringLiteral(" %");
         filas.push_back(std::move(f));
     }
     return filas;
