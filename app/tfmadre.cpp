@@ -123,6 +123,7 @@ TFMadre::TFMadre(QWidget* padre)
     habilitarVentana(TVentana::TablaPiramidal, true);
     habilitarVentana(TVentana::Informe, true);
     habilitarVentana(TVentana::CaracterIonico, true);
+    habilitarVentana(TVentana::CalculadoraGases, true);
     habilitarVentana(TVentana::Isotopos, true);
     habilitarVentana(TVentana::Vista3D, true);
     habilitarVentana(TVentana::CalculadoraMasa, true);

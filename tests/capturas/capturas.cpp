@@ -9,6 +9,7 @@
 #include "app/seleccion.h"
 #include "app/tfayuda.h"
 #include "app/tfmadre.h"
+#include "calc/tfcalculadoragases.h"
 #include "calc/tfcaracterionico.h"
 #include "element/dibujoscristal.h"
 #include "element/tf3d.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -132,6 +134,23 @@ bool CapturarCaracterIonico(TFMadre& madre, const QDir& carpeta)
     return ok && guardado;
 }
 
+/// La calculadora de gases con un mol de gas ideal a 0 °C en 22,414 L, resuelto para la presión.
+bool CapturarGases(TFMadre& madre, const QDir& carpeta)
+{
+    madre.abrirVentana(TVentana::CalculadoraGases);
+    TFCalculadoraGases* v = madre.calculadoraGases();
+    if (!v) return false;
+    v->findChild<QLineEdit*>(QStringLiteral("edtn"))->setText(QStringLiteral("1"));
+    v->findChild<QLineEdit*>(QStringLiteral("edtv"))->setText(QStringLiteral("22,414"));
+    v->findChild<QLineEdit*>(QStringLiteral("edtt"))->setText(QStringLiteral("0"));
+    v->findChild<QComboBox*>(QStringLiteral("cbbt"))->setCurrentText(QStringLiteral("Celsius (C)"));
+    v->resolver(TLeyGas::Ideal, 0);
+    v->findChild<QLineEdit*>(QStringLiteral("edtp"))->setFocus();
+    const bool ok = Guardar(Marco(v), carpeta, QStringLiteral("calculadora-gases"));
+    Marco(v)->close();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -231,6 +250,7 @@ int main(int argc, char* argv[])
     ok &= Capturar3D(madre, carpeta, false);
     ok &= CapturarIsotopos(madre, carpeta, false);
     ok &= CapturarCaracterIonico(madre, carpeta);
+    ok &= CapturarGases(madre, carpeta);
 
     // Los dibujos de estructura cristalina, sueltos: a densidad triple se ve si se dibujan o se estiran.
     const QDir cristales(carpeta.filePath(QStringLiteral("cristales")));
