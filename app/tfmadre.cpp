@@ -126,6 +126,7 @@ TFMadre::TFMadre(QWidget* padre)
     habilitarVentana(TVentana::CalculadoraGases, true);
     habilitarVentana(TVentana::Isotopos, true);
     habilitarVentana(TVentana::Vista3D, true);
+    habilitarVentana(TVentana::Conversor, true);
     habilitarVentana(TVentana::CalculadoraMasa, true);
 }
 
