@@ -45,6 +45,9 @@ public:
     void Abrir(TVentana tipo, const TEntrega& entrega = {}) override
     {
         abiertas.append({tipo, entrega});
+        // La petición de conversión se anota al abrir: el conversor la aplica y la vacía.
+        const EstadoAplicacion& e = madre_.estado();
+        peticion = {e.TipoSolicitado, e.ValorSolicitado, e.UnidadOrigenSolicitada, e.UnidadDestinoSolicitada};
         madre_.Abrir(tipo, entrega);
     }
     void Ayuda(int contexto) override { madre_.Ayuda(contexto); }
@@ -52,6 +55,7 @@ public:
     bool Disponible(TVentana tipo) const override { return madre_.Disponible(tipo); }
 
     QList<std::pair<TVentana, TEntrega>> abiertas;
+    QStringList peticion; ///< tipo, valor, unidad de origen y de destino pedidos al abrir la última ventana
 
 private:
     TFMadre& madre_;
@@ -533,10 +537,7 @@ private slots:
         Control<QToolButton>(v, boton)->click();
         QCOMPARE(grabada().abiertas.size(), 1);
         QCOMPARE(grabada().abiertas.first().first, TVentana::Conversor);
-        QCOMPARE(estado.TipoSolicitado, tipo);
-        QCOMPARE(estado.ValorSolicitado, valor);
-        QCOMPARE(estado.UnidadOrigenSolicitada, unidad);
-        QVERIFY(estado.UnidadDestinoSolicitada.isEmpty());
+        QCOMPARE(grabada().peticion, (QStringList{tipo, valor, unidad, QString()}));
     }
 
     void botonesDeVentanas_data()
