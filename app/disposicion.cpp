@@ -44,8 +44,10 @@ TDisposicionInicial DisposicionInicial(QSize area, const TTamanosIniciales& t)
         QRect(x, d.propiedades.bottom() + 1,
               Ajustar(t.calculadoraPreferida.width(), t.calculadoraMinima.width(), area.width() - x),
               altoCalculadora);
-    // Si ni a sus mínimos caben una sobre otra, la calculadora sube sobre las propiedades hasta quedar
-    // dentro.
+    // Si no cabe a la derecha, se arrima al borde derecho del área; si ni a sus mínimos caben una sobre otra,
+    // sube sobre las propiedades hasta quedar dentro.
+    if (d.calculadora.right() >= area.width())
+        d.calculadora.moveLeft(std::max(0, area.width() - d.calculadora.width()));
     if (d.calculadora.bottom() >= area.height())
         d.calculadora.moveBottom(std::max(altoCalculadora, area.height()) - 1);
 

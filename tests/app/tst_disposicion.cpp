@@ -50,6 +50,23 @@ private slots:
         QCOMPARE(d.calculadora, calculadora);
         QCOMPARE(d.vista3d, vista3d);
     }
+
+    void calculadoraMasAnchaQueElHueco()
+    {
+        // Como a doble escala: las propiedades caben estrechas al lado de la tabla, pero la calculadora no;
+        // se arrima al borde derecho (sobre el de la tabla) y sube para quedar dentro del área.
+        TTamanosIniciales t;
+        t.tablaPreferida = t.tablaMinima = {575, 310};
+        t.propiedadesPreferida = {640, 700};
+        t.propiedadesMinima = {200, 200};
+        t.calculadoraPreferida = {450, 250};
+        t.calculadoraMinima = {300, 200};
+        t.vista3dMinima = {200, 150};
+        const TDisposicionInicial d = DisposicionInicial({800, 370}, t);
+        QCOMPARE(d.propiedades, QRect(575, 0, 225, 200));
+        QCOMPARE(d.calculadora, QRect(500, 170, 300, 200));
+        QCOMPARE(d.vista3d, QRect(0, 220, 575, 150));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstDisposicion)
