@@ -5,6 +5,7 @@
 #include "core/estadoaplicacion.h"
 #include "core/navegacion.h"
 #include "core/unitnumeros.h"
+#include "element/dibtarta.h"
 #include "element/unitisotopos.h"
 #include "tables/dibiconos.h"
 
@@ -212,21 +213,7 @@ QWidget* TFCalculadoraMasa::crearGrafica()
 
 void TFCalculadoraMasa::disponerGrafica()
 {
-    const QList<QPieSlice*> porciones = Series1->slices();
-    const QRectF area = cht1->chart()->plotArea();
-    std::vector<TPorcionTarta> medidas;
-    for (const QPieSlice* p : porciones) {
-        const QFontMetricsF letra(p->labelFont());
-        // Con el margen de una unidad por lado del documento en que la gráfica escribe el rótulo.
-        medidas.push_back({p->value(), letra.horizontalAdvance(p->label()) + 4, letra.height() + 2});
-    }
-    const TDisposicionTarta d = DisponerTarta(area.width(), area.height(), medidas);
-    Series1->setPieStartAngle(d.giro);
-    Series1->setPieEndAngle(d.giro + 360);
-    if (area.isEmpty()) return;
-    Series1->setPieSize(d.tamano);
-    for (qsizetype i = 0; i < porciones.size(); ++i)
-        porciones[i]->setLabelArmLengthFactor(d.brazos[std::size_t(i)]);
+    DisponerRotulosTarta(*Series1, cht1->chart()->plotArea());
 }
 
 void TFCalculadoraMasa::iniciar()

@@ -20,23 +20,6 @@ namespace {
 const QString kMensajeError = QStringLiteral("Error al cargar datos de las unidades de conversión");
 const QString kTraza = QStringLiteral("[CARGA CONVERSOR] ");
 
-/// Las líneas que no se saltan; la gramática siempre espera otra hasta "//FIN": el final es un error.
-class LectorLineas
-{
-public:
-    explicit LectorLineas(QByteArray contenido) : lector_(std::move(contenido)) {}
-
-    QString leer()
-    {
-        std::optional<QString> linea = lector_.siguiente();
-        if (!linea) throw ErrorCarga(kMensajeError);
-        return std::move(*linea);
-    }
-
-private:
-    TLectorLineasCifradas lector_;
-};
-
 bool EmpiezaPor(const QString& linea, char16_t marca)
 {
     return !linea.isEmpty() && linea.front() == QChar(marca);
@@ -45,7 +28,8 @@ bool EmpiezaPor(const QString& linea, char16_t marca)
 void LeerTablas(TTablasConversor& tablas, QIODevice& fichero)
 {
     if (!fichero.isOpen() && !fichero.open(QIODevice::ReadOnly)) throw ErrorCarga(kMensajeError);
-    LectorLineas lector(fichero.readAll());
+    // La gramática siempre espera otra línea, aunque sea la de cierre: el final del fichero es un error.
+    TLectorLineasCifradas lector(fichero.readAll(), kMensajeError);
 
     QString linea = lector.leer();
     int k = 0;

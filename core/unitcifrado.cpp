@@ -2,6 +2,7 @@
 #include "core/unitcifrado.h"
 
 #include "core/unitcodificacion.h"
+#include "core/uniterrores.h"
 
 #include <array>
 
@@ -161,4 +162,11 @@ std::optional<QString> TLectorLineasCifradas::siguiente()
         return linea;
     }
     return std::nullopt;
+}
+
+QString TLectorLineasCifradas::leer()
+{
+    std::optional<QString> linea = siguiente();
+    if (!linea) throw ErrorCarga(mensajeError_);
+    return std::move(*linea);
 }

@@ -34,12 +34,21 @@ bool PrepararLinea(QByteArray& linea);
 class TLectorLineasCifradas
 {
 public:
-    explicit TLectorLineasCifradas(QByteArray contenido) : todo_(std::move(contenido)) {}
+    /// @p mensajeError es el del ErrorCarga que lanza leer() si el fichero se acaba.
+    explicit TLectorLineasCifradas(QByteArray contenido, QString mensajeError = {})
+        : todo_(std::move(contenido)), mensajeError_(std::move(mensajeError))
+    {
+    }
 
     /// Siguiente línea que no se salta; std::nullopt al final del fichero.
     std::optional<QString> siguiente();
 
+    /** @brief Siguiente línea que no se salta, para las gramáticas que siempre esperan otra (aunque sea la de
+     * cierre). @throws ErrorCarga con el mensaje del constructor al final del fichero. */
+    QString leer();
+
 private:
     QByteArray todo_;
+    QString mensajeError_;
     qsizetype pos_ = 0;
 };

@@ -3,6 +3,7 @@
 
 #include "core/estadoaplicacion.h"
 #include "core/navegacion.h"
+#include "element/dibtarta.h"
 #include "element/unitisotopos.h"
 #include "tables/dibiconos.h"
 
@@ -504,21 +505,7 @@ QWidget* TFIsotopos::crearGrafica()
 
 void TFIsotopos::disponerGrafica()
 {
-    const QList<QPieSlice*> porciones = serie_->slices();
-    const QRectF area = cht1->chart()->plotArea();
-    std::vector<TPorcionTarta> medidas;
-    for (const QPieSlice* p : porciones) {
-        const QFontMetricsF letra(p->labelFont());
-        // Con el margen de una unidad por lado del documento en que la gráfica escribe el rótulo.
-        medidas.push_back({p->value(), letra.horizontalAdvance(p->label()) + 4, letra.height() + 2});
-    }
-    const TDisposicionTarta d = DisponerTarta(area.width(), area.height(), medidas);
-    serie_->setPieStartAngle(d.giro);
-    serie_->setPieEndAngle(d.giro + 360);
-    if (area.isEmpty()) return;
-    serie_->setPieSize(d.tamano);
-    for (qsizetype i = 0; i < porciones.size(); ++i)
-        porciones[i]->setLabelArmLengthFactor(d.brazos[std::size_t(i)]);
+    DisponerRotulosTarta(*serie_, cht1->chart()->plotArea());
 }
 
 void TFIsotopos::showEvent(QShowEvent* evento)

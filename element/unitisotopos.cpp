@@ -24,24 +24,6 @@ namespace {
 
 const QString kMensajeError = QStringLiteral("Error al cargar datos de los isótopos");
 
-/// Las líneas del fichero que no se saltan; la gramática siempre espera otra línea, aunque sea la de cierre:
-/// el final del fichero es un error.
-class LectorLineas
-{
-public:
-    explicit LectorLineas(QByteArray contenido) : lector_(std::move(contenido)) {}
-
-    QString leer()
-    {
-        std::optional<QString> linea = lector_.siguiente();
-        if (!linea) throw ErrorCarga(kMensajeError);
-        return std::move(*linea);
-    }
-
-private:
-    TLectorLineasCifradas lector_;
-};
-
 /// Entero decimal con signo opcional; se admiten blancos delante, nada detrás.
 int EnteroDecimal(QStringView texto)
 {
@@ -111,7 +93,8 @@ void LeerFichero(TTablaIsotopos& tabla, QIODevice& fichero, const QString& ruta,
 {
     RegistrarTraza(clase.trazaInicio + ruta);
     if (!fichero.isOpen() && !fichero.open(QIODevice::ReadOnly)) throw ErrorCarga(kMensajeError);
-    LectorLineas lector(fichero.readAll());
+    // La gramática siempre espera otra línea, aunque sea la de cierre: el final del fichero es un error.
+    TLectorLineasCifradas lector(fichero.readAll(), kMensajeError);
     std::array<bool, NumElementos + 1> leido{};
     QString linea = lector.leer();
     while (EmpiezaPor(linea, u'!')) {

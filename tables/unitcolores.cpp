@@ -20,26 +20,6 @@ namespace {
 
 const QString kMensajeError = QStringLiteral("Error al cargar datos de las configuraciones de colores");
 
-/// Recorre las líneas del fichero dando solo las que no se saltan, ya descifradas y recortadas.
-class LectorLineas
-{
-public:
-    explicit LectorLineas(QByteArray contenido) : lector_(std::move(contenido)) {}
-
-    std::optional<QString> siguiente() { return lector_.siguiente(); }
-
-    /// Como siguiente(), pero el final del fichero aquí es un error: aún faltaba una línea.
-    QString obligatoria()
-    {
-        std::optional<QString> linea = siguiente();
-        if (!linea) throw ErrorCarga(kMensajeError);
-        return *linea;
-    }
-
-private:
-    TLectorLineasCifradas lector_;
-};
-
 /// Entero decimal completo (sin nada detrás); lanza el error de carga si no lo es.
 int EnteroObligatorio(QStringView texto)
 {
@@ -110,8 +90,8 @@ void CargarColores(TConfiguracionesColor& tabla, QIODevice& fichero, const QStri
             fila.NumEntradas = 0;
             fila.TextoEntrada.fill({});
         }
-        LectorLineas lector(fichero.readAll());
-        std::optional<QString> linea = lector.obligatoria();
+        TLectorLineasCifradas lector(fichero.readAll(), kMensajeError);
+        std::optional<QString> linea = lector.leer();
         int i = 0;
         while (linea && linea->startsWith(u'&')) {
             if (++i > MaxConfiguracionesColor) throw ErrorCarga(kMensajeError);
@@ -121,10 +101,10 @@ void CargarColores(TConfiguracionesColor& tabla, QIODevice& fichero, const QStri
             c.Numero = i;
             c.Nombre = nombre.left(20);
             for (int k = 1; k <= NumElementos; ++k)
-                c.ColorFondo[static_cast<size_t>(k)] = ColorDeLinea(lector.obligatoria());
+                c.ColorFondo[static_cast<size_t>(k)] = ColorDeLinea(lector.leer());
             for (int k = 1; k <= NumElementos; ++k)
-                c.ColorTexto[static_cast<size_t>(k)] = ColorDeLinea(lector.obligatoria());
-            LeerLeyenda(c, lector.obligatoria());
+                c.ColorTexto[static_cast<size_t>(k)] = ColorDeLinea(lector.leer());
+            LeerLeyenda(c, lector.leer());
             // Tras una leyenda, el final del fichero cierra la última configuración igual que una línea de
             // cierre.
             linea = lector.siguiente();
