@@ -4,6 +4,7 @@
 #include "core/estadoaplicacion.h"
 #include "core/navegacion.h"
 #include "core/unittraza.h"
+#include "element/dibtitulo.h"
 #include "element/unitpropiedades.h"
 #include "element/visor3d.h"
 #include "tables/dibiconos.h"
@@ -150,30 +151,9 @@ TF3D::~TF3D() = default;
 
 void TF3D::crearTitulo()
 {
-    pnlTituloPropiedades = new QLabel(this);
-    pnlTituloPropiedades->setObjectName(QStringLiteral("pnlTituloPropiedades"));
-    pnlTituloPropiedades->setTextFormat(Qt::PlainText);
-    pnlTituloPropiedades->setAlignment(Qt::AlignCenter);
-    pnlTituloPropiedades->setBackgroundRole(QPalette::Highlight);
-    pnlTituloPropiedades->setForegroundRole(QPalette::HighlightedText);
-    pnlTituloPropiedades->setAutoFillBackground(true);
-    QFont letra = pnlTituloPropiedades->font();
-    letra.setBold(true);
-    pnlTituloPropiedades->setFont(letra);
-
-    const QColor color = palette().color(QPalette::HighlightedText);
-    const auto boton = [&](const QString& nombre, const QString& pista, bool atras) {
-        auto* b = new QToolButton(pnlTituloPropiedades);
-        b->setObjectName(nombre);
-        b->setToolTip(pista);
-        b->setAccessibleName(pista);
-        b->setIcon(IconoNavegacion(atras, false, color));
-        b->setAutoRaise(true);
-        QPalette paleta = b->palette();
-        paleta.setColor(QPalette::Button, palette().color(QPalette::Highlight).darker(140));
-        b->setPalette(paleta);
-        b->setIconSize(QSize(16, 16));
-        b->setFocusPolicy(Qt::StrongFocus);
+    pnlTituloPropiedades = NuevoTituloElemento(this);
+    const auto boton = [this](const QString& nombre, const QString& pista, bool atras) {
+        QToolButton* b = NuevoBotonTitulo(pnlTituloPropiedades, nombre, pista, atras, false);
         connect(b, &QToolButton::clicked, this,
                 [this, atras] { navegacion_.Seleccionar(estado_.ElementoSeleccionado + (atras ? -1 : 1)); });
         return b;
@@ -187,7 +167,6 @@ void TF3D::crearTitulo()
     capa->addStretch(1);
     capa->addWidget(btnalante);
     pnlTituloPropiedades->setMinimumHeight(btnatras->sizeHint().height() + 2);
-    pnlTituloPropiedades->setText(QStringLiteral("--"));
 }
 
 QWidget* TF3D::crearPanel()

@@ -7,6 +7,7 @@
 #include "core/unitlistas.h"
 #include "core/unitnumeros.h"
 #include "core/unittextos.h"
+#include "element/dibtitulo.h"
 #include "element/dibujoscristal.h"
 #include "element/unitpropiedades.h"
 #include "tables/dibiconos.h"
@@ -260,33 +261,10 @@ void TFPropiedades::crearCabecera()
 void TFPropiedades::crearTitulo()
 {
     // El título es el propio texto del panel; los botones van a los lados, sobre él.
-    pnlTituloPropiedades = new QLabel(this);
-    pnlTituloPropiedades->setObjectName(QStringLiteral("pnlTituloPropiedades"));
-    pnlTituloPropiedades->setTextFormat(Qt::PlainText);
-    pnlTituloPropiedades->setAlignment(Qt::AlignCenter);
-    pnlTituloPropiedades->setBackgroundRole(QPalette::Highlight);
-    pnlTituloPropiedades->setForegroundRole(QPalette::HighlightedText);
-    pnlTituloPropiedades->setAutoFillBackground(true);
-    QFont letra = pnlTituloPropiedades->font();
-    letra.setBold(true);
-    pnlTituloPropiedades->setFont(letra);
-
-    const QColor color = palette().color(QPalette::HighlightedText);
+    pnlTituloPropiedades = NuevoTituloElemento(this);
     const auto boton = [&](const QString& nombre, const QString& pista, bool atras, bool extremo,
                            int destino) {
-        auto* b = new QToolButton(pnlTituloPropiedades);
-        b->setObjectName(nombre);
-        b->setToolTip(pista);
-        b->setAccessibleName(pista);
-        b->setIcon(IconoNavegacion(atras, extremo, color));
-        b->setAutoRaise(true);
-        // Bajo el ratón, el estilo pinta el botón con su color de botón, casi blanco, y borraba las flechas
-        // blancas: aquí ese color es el del título oscurecido.
-        QPalette paleta = b->palette();
-        paleta.setColor(QPalette::Button, palette().color(QPalette::Highlight).darker(140));
-        b->setPalette(paleta);
-        b->setIconSize(QSize(16, 16));
-        b->setFocusPolicy(Qt::StrongFocus);
+        QToolButton* b = NuevoBotonTitulo(pnlTituloPropiedades, nombre, pista, atras, extremo);
         connect(b, &QToolButton::clicked, this, [this, destino] {
             const int n = estado_.ElementoSeleccionado;
             seleccionar(destino == -1 ? n - 1 : destino == -2 ? n + 1 : destino);
@@ -311,7 +289,6 @@ void TFPropiedades::crearTitulo()
     capa->addWidget(btnpalante);
     // La etiqueta mide por su texto; los botones que lleva encima necesitan su propio alto.
     pnlTituloPropiedades->setMinimumHeight(btnpatras->sizeHint().height() + 2);
-    pnlTituloPropiedades->setText(kSinDato);
 }
 
 QWidget* TFPropiedades::crearGeneral()
