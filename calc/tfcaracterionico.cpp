@@ -217,13 +217,18 @@ TFichaIonico TFCaracterIonico::ficha() const
 void TFCaracterIonico::imprimir()
 {
     const TFichaIonico f = ficha();
+    TFReportPreview vista(InformeCaracterIonico(f), this);
+    vista.setWindowState(vista.windowState() | Qt::WindowMaximized);
+    vista.exec();
+}
+
+TInformeImprimible InformeCaracterIonico(const TFichaIonico& ficha)
+{
     TInformeImprimible informe;
     informe.titulo = QStringLiteral("Carácter iónico porcentual");
     informe.nombrePdf = QStringLiteral("Carácter iónico");
-    informe.dibujar = [f](QPagedPaintDevice& d) { return DibujarFichaIonico(f, d); };
-    TFReportPreview vista(informe, this);
-    vista.setWindowState(vista.windowState() | Qt::WindowMaximized);
-    vista.exec();
+    informe.dibujar = [ficha](QPagedPaintDevice& d) { return DibujarFichaIonico(ficha, d); };
+    return informe;
 }
 
 bool DibujarFichaIonico(const TFichaIonico& ficha, QPagedPaintDevice& dispositivo)

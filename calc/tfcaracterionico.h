@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calc/unitionico.h"
+#include "element/tfinforme.h"
 
 #include <QWidget>
 
@@ -64,3 +65,6 @@ private:
 /** @brief Dibuja la hoja de carácter iónico en la página actual de @p dispositivo (ya preparado en A4), con
  * la tarta como dibujo vectorial. @return false si no se pudo empezar a pintar. */
 bool DibujarFichaIonico(const TFichaIonico& ficha, QPagedPaintDevice& dispositivo);
+
+/// La hoja de carácter iónico como informe de una página, para la vista previa o para guardarla en PDF.
+TInformeImprimible InformeCaracterIonico(const TFichaIonico& ficha);

@@ -99,10 +99,7 @@ private slots:
         QCOMPARE(f.exponente, u'(' + Control<QLabel>(v_, u"lDif"_qs)->text() + u")²"_qs);
         QTemporaryDir dir;
         const QString ruta = dir.filePath(u"ionico.pdf"_qs);
-        TInformeImprimible informe;
-        informe.titulo = u"Carácter iónico porcentual"_qs;
-        informe.dibujar = [f](QPagedPaintDevice& d) { return DibujarFichaIonico(f, d); };
-        QVERIFY(GuardarInformePdf(informe, ruta));
+        QVERIFY(GuardarInformePdf(InformeCaracterIonico(f), ruta));
         if (QStandardPaths::findExecutable(u"pdftotext"_qs).isEmpty())
             QSKIP("Sin pdftotext no se lee el PDF");
         QProcess p;

@@ -124,11 +124,8 @@ bool CapturarCaracterIonico(TFMadre& madre, const QDir& carpeta)
     if (!v) return false;
     bool ok = Guardar(Marco(v), carpeta, QStringLiteral("caracter-ionico"));
     const TFichaIonico ficha = v->ficha();
-    TInformeImprimible informe;
-    informe.titulo = QStringLiteral("Carácter iónico porcentual");
-    informe.dibujar = [ficha](QPagedPaintDevice& d) { return DibujarFichaIonico(ficha, d); };
     const QString pdf = carpeta.filePath(QStringLiteral("ficha-caracter-ionico.pdf"));
-    const bool guardado = GuardarInformePdf(informe, pdf);
+    const bool guardado = GuardarInformePdf(InformeCaracterIonico(ficha), pdf);
     std::printf("%s %s\n", guardado ? "guardada" : "FALLO", qUtf8Printable(pdf));
     Marco(v)->close();
     return ok && guardado;
